@@ -1,0 +1,17 @@
+#include "platform/kernel/last_error.h"
+
+namespace win {
+
+namespace {
+thread_local DWORD lastError = 0;
+}
+
+DWORD GetLastError() {
+    return lastError;
+}
+
+void SetLastError(DWORD code) {
+    lastError = code;
+}
+
+}  // namespace win
