@@ -1,0 +1,36 @@
+// The one place where the program's error boxes are shown. The sink is
+// replaceable: the window framework installs its message box, and tests
+// capture the boxes (see error_capture.h).
+#pragma once
+
+#include "platform/kernel/win_types.h"
+
+struct ErrorBox {
+    win::HWND owner;
+    const char* text;
+    const char* caption;
+    win::UINT type;
+};
+
+using ErrorSink = int (*)(const ErrorBox& box);
+using OwnerSource = win::HWND (*)();
+
+// Installs a sink (null restores the default, win::MessageBoxA) and answers
+// the one it replaces.
+ErrorSink SetErrorSink(ErrorSink sink);
+
+// Installs the source of the owner used when a box is shown without one (the
+// application's current main window); null means "no owner".
+OwnerSource SetDefaultOwnerSource(OwnerSource source);
+
+// Shows one box through the current sink and answers the button chosen.
+int ShowErrorBox(win::HWND owner, const char* text, const char* caption, win::UINT type);
+
+// The owner a box without an explicit one gets.
+win::HWND DefaultOwner();
+
+// Shows "Memory allocation failed" and ends the program with exit code -1.
+[[noreturn]] void OutOfMemory();
+
+// Makes OutOfMemory the handler of failed allocations by operator new.
+void InstallOutOfMemoryHandler();
