@@ -1,0 +1,8 @@
+#include "foundation/text_ring.h"
+
+VString& TextRing::NextSlot() {
+    static VString slots[kSlots];
+    static int current = 0;
+    current = (current + 1) % kSlots;
+    return slots[current];
+}
