@@ -1,0 +1,58 @@
+// A private folder for one test: TMPDIR and XDG_CONFIG_HOME point into it
+// while it lives, and it is removed with everything in it afterwards.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        saved_tmpdir_ = Saved("TMPDIR");
+        saved_config_ = Saved("XDG_CONFIG_HOME");
+        std::string base = saved_tmpdir_ && !saved_tmpdir_->empty() ? *saved_tmpdir_ : "/tmp";
+        std::string pattern = base + "/pw-test-XXXXXX";
+        root_ = mkdtemp(pattern.data()) != nullptr ? pattern : base;
+        std::filesystem::create_directories(TempDir());
+        std::filesystem::create_directories(ConfigDir());
+        setenv("TMPDIR", TempDir().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", ConfigDir().c_str(), 1);
+    }
+
+    ~ScratchFolder() {
+        Restore("TMPDIR", saved_tmpdir_);
+        Restore("XDG_CONFIG_HOME", saved_config_);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Root() const { return root_; }
+    std::string TempDir() const { return root_ + "/tmp"; }
+    std::string ConfigDir() const { return root_ + "/config"; }
+    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+
+private:
+    static std::optional<std::string> Saved(const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    std::string root_;
+    std::optional<std::string> saved_tmpdir_;
+    std::optional<std::string> saved_config_;
+};
