@@ -1,5 +1,6 @@
 // A private folder for one test: TMPDIR and XDG_CONFIG_HOME point into it
-// while it lives, and it is removed with everything in it afterwards.
+// while it lives, and it is removed with everything in it afterwards. HOME is
+// restored too, for tests that change it.
 #pragma once
 
 #include <stdlib.h>
@@ -14,6 +15,7 @@ public:
     ScratchFolder() {
         saved_tmpdir_ = Saved("TMPDIR");
         saved_config_ = Saved("XDG_CONFIG_HOME");
+        saved_home_ = Saved("HOME");
         std::string base = saved_tmpdir_ && !saved_tmpdir_->empty() ? *saved_tmpdir_ : "/tmp";
         std::string pattern = base + "/pw-test-XXXXXX";
         root_ = mkdtemp(pattern.data()) != nullptr ? pattern : base;
@@ -26,6 +28,7 @@ public:
     ~ScratchFolder() {
         Restore("TMPDIR", saved_tmpdir_);
         Restore("XDG_CONFIG_HOME", saved_config_);
+        Restore("HOME", saved_home_);
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
@@ -55,4 +58,5 @@ private:
     std::string root_;
     std::optional<std::string> saved_tmpdir_;
     std::optional<std::string> saved_config_;
+    std::optional<std::string> saved_home_;
 };
