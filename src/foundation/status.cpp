@@ -142,10 +142,10 @@ Status Status::FromCError(int error, int textId, const char* detail) {
 }
 
 Status Status::FromCError(int error, const char* text, const char* detail) {
-    const VString built = BuiltText(text, detail);
+    const VString built = detail ? BuiltText(text, detail) : VString(text);
     switch (error) {
         case 2:
-            return Status(3, detail ? detail : "");
+            return Status(3, detail ? detail : built.Data());
         case 13:
             return Status(13, built);
         case 23:

@@ -58,9 +58,10 @@ class Status {
     bool operator==(unsigned code) const { return Code() == code; }
 
     // C-runtime error numbers (errno) to codes; the message is the dictionary
-    // text textId (or a ready text) + " " + detail.
+    // text textId (or a ready text) + " " + detail, or the ready text alone
+    // when there is no detail.
     static Status FromCError(int error, int textId, const char* detail);
-    static Status FromCError(int error, const char* text, const char* detail);
+    static Status FromCError(int error, const char* text, const char* detail = nullptr);
     // System error numbers (win::GetLastError) to codes; with a text id the
     // message is the dictionary text + " " + detail, else the ready text, or the
     // full file name of the stream.

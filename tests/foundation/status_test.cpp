@@ -284,6 +284,12 @@ TEST_F(StatusMappingTest, FromCErrorTable) {
     }
     Status ready = Status::FromCError(28, "Writing", "b.sav");
     EXPECT_STREQ(ready.Text(), "Writing b.sav");
+    Status missing = Status::FromCError(2, " c.sav");
+    EXPECT_EQ(missing.Code(), 3u);
+    EXPECT_STREQ(missing.Text(), " c.sav");
+    Status denied = Status::FromCError(5, " c.sav");
+    EXPECT_EQ(denied.Code(), 21u);
+    EXPECT_STREQ(denied.Text(), " c.sav");
 }
 
 TEST_F(StatusTest, UnexaminedMappedErrorReportsOnce) {
