@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/cp1252.h"
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"
+#include "ui/traductor.h"
 
 namespace {
 
@@ -54,11 +56,23 @@ int CompileCommand(const std::string& sourcePath, const std::string& outputPath)
 }
 
 int DumpCommand(const std::string& dixPath) {
-    std::fprintf(stderr, "%s: --dump is not available yet\n", dixPath.c_str());
-    return 1;
+    Traductor dictionary;
+    if (!dictionary.Load(dixPath.c_str())) return 1;
+    std::string out = "@version " + std::to_string(dictionary.FileVersion()) + "\n";
+    for (int slot = 0; slot < dictionary.EntryCount(); ++slot) {
+        DixEntry entry = DixAddressOfKey(dictionary.EntryKey(slot));
+        entry.text = dictionary.EntryText(slot);
+        out += FormatDixEntry(entry);
+        out.push_back('\n');
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
 }
 
-int LookupCommand(const std::string& dixPath, int, int, int, int) {
-    std::fprintf(stderr, "%s: --lookup is not available yet\n", dixPath.c_str());
-    return 1;
+int LookupCommand(const std::string& dixPath, int tip, int id, int atm, int ctx) {
+    Traductor dictionary;
+    if (!dictionary.Load(dixPath.c_str())) return 1;
+    const std::string text = cp1252::ToUtf8(dictionary.Lookup(tip, id, atm, ctx)) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
 }
