@@ -50,11 +50,13 @@ TEST(TextHelpersTest, TrimmedCopyLivesInTheRing) {
     EXPECT_STREQ(TrimmedCopy(" \t"), "");
 
     const char* kept = TrimmedCopy("kept ");
-    for (int i = 0; i < TextRing::kSlots - 1; ++i)
-        TrimmedCopy("other");
+    for (int i = 0; i < TextRing::kSlots - 1; ++i) {
+        TrimmedCopy("else\t");
+    }
     EXPECT_STREQ(kept, "kept") << "valid for five further uses";
-    TrimmedCopy("other");
-    EXPECT_STREQ(kept, "other") << "the sixth use takes its slot";
+    // Same length, so the slot keeps its buffer and the overwrite is visible.
+    TrimmedCopy("else");
+    EXPECT_STREQ(kept, "else") << "the sixth use takes its slot";
 }
 
 TEST(TextHelpersTest, JoinTexts) {
