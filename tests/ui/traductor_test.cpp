@@ -6,6 +6,7 @@
 
 #include "dix_fixture.h"
 #include "foundation/error_capture.h"
+#include "foundation/format.h"
 #include "foundation/status.h"
 
 namespace {
@@ -381,6 +382,14 @@ TEST_F(TraductorTest, AccessorsUseTheProcessDictionary) {
     EXPECT_STREQ(ErrorText(7), "Seven went wrong");
     EXPECT_STREQ(ErrorText(8), "");
     EXPECT_STREQ(IdentityText(1, 16), "other identity");
+}
+
+TEST_F(TraductorTest, FormatTextFormatsWithTheGeneralText) {
+    Traductor dictionary;
+    LoadSource(dictionary, "1 21 = Open %s in @IDA\n5 0 = Piecewrangler\n");
+    EXPECT_STREQ(FormatText(21, "a.puz"), "");
+    SetDictionary(&dictionary);
+    EXPECT_STREQ(FormatText(21, "a.puz"), "Open a.puz in Piecewrangler");
 }
 
 TEST_F(TraductorTest, IdentityContainingTheMarkerIsInsertedOnce) {
