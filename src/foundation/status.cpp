@@ -64,11 +64,11 @@ Status::Status(unsigned code, const char* detail) : word_(code & kCodeMask) {
 }
 
 Status::Status(const Status& other) : word_(other.word_) {
-    other.MarkExamined();
+    other.SettleAfterHandOn();
 }
 
 Status::Status(Status&& other) noexcept : word_(other.word_) {
-    other.MarkExamined();
+    other.SettleAfterHandOn();
 }
 
 Status::~Status() {
@@ -79,7 +79,7 @@ Status& Status::operator=(const Status& other) {
     if (this == &other) return *this;
     Release();
     word_ = other.word_;
-    other.MarkExamined();
+    other.SettleAfterHandOn();
     return *this;
 }
 

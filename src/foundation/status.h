@@ -71,6 +71,11 @@ class Status {
 
   private:
     void MarkExamined() const { word_ |= kExamined; }
+    // Handing a value on settles the source. Success values are left untouched
+    // so that copying the shared StatusOk never writes to it.
+    void SettleAfterHandOn() const {
+        if (IsPending()) MarkExamined();
+    }
 
     // mutable: copying out of a const Status still settles the source.
     mutable std::uint32_t word_;

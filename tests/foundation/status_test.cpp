@@ -73,6 +73,7 @@ TEST_F(StatusTest, SuccessNeverReportsWhateverItsFlags) {
         zero.Release();
         EXPECT_EQ(zero.Text(), nullptr);
         Status copy(StatusOk);
+        EXPECT_EQ(StatusOk.Word(), 0u) << "copying the shared success writes nothing";
     }
     EXPECT_EQ(boxes.Count(), 0);
 }
