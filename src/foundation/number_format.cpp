@@ -60,6 +60,28 @@ char* PutWholeDigits(char* out, double whole, bool grouped) {
     return out;
 }
 
+struct Rounded {
+    double whole;
+    double fraction;  // the decimals as a whole number below the scale
+};
+
+// Rounds half up on the scaled magnitude.
+Rounded RoundToDecimals(double magnitude, double scale) {
+    const double scaled = std::trunc(scale * magnitude + 0.5);
+    if (std::isfinite(scaled) || !std::isfinite(magnitude)) {
+        const double whole = std::trunc(scaled / scale);
+        return {whole, scaled - whole * scale};
+    }
+    // So many decimals that the scaled value overflows: round the fraction alone.
+    Rounded rounded{std::trunc(magnitude), 0};
+    rounded.fraction = std::trunc((magnitude - rounded.whole) * scale + 0.5);
+    if (rounded.fraction >= scale) {
+        rounded.whole += 1;
+        rounded.fraction -= scale;
+    }
+    return rounded;
+}
+
 }  // namespace
 
 char ThousandsSeparator() {
@@ -77,17 +99,14 @@ void SetNumberSeparators(char thousands, char decimal) {
 VString NumberWithDecimals(double value, int decimals, bool grouped) {
     if (decimals < 0) decimals = 0;
     if (decimals > 255) decimals = 255;
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::trunc(scale * std::fabs(value) + 0.5);
-    const double whole = std::trunc(scaled / scale);
+    const Rounded rounded = RoundToDecimals(std::fabs(value), std::pow(10.0, decimals));
     char text[kNumberTextSize];
     char* out = text;
     if (value < 0) *out++ = '-';
-    out = PutWholeDigits(out, whole, grouped);
+    out = PutWholeDigits(out, rounded.whole, grouped);
     if (decimals >= 1) {
         *out++ = decimalSeparator;
-        const double fraction = scaled - whole * scale;
-        out += std::snprintf(out, text + sizeof text - out, "%0*.0f", decimals, fraction);
+        out += std::snprintf(out, text + sizeof text - out, "%0*.0f", decimals, rounded.fraction);
     }
     *out = 0;
     return VString(text);
