@@ -135,6 +135,16 @@ TEST_F(StatusTest, ReportWithoutOwnerUsesTheDefaultOwner) {
     EXPECT_EQ(boxes.Boxes()[0].owner, mainWindow);
 }
 
+TEST_F(StatusTest, StoringABareWordMakesAPendingError) {
+    {
+        Status st;
+        st = 2u;
+        EXPECT_TRUE(st.IsPending());
+        EXPECT_EQ(st.Word(), 2u);
+    }
+    EXPECT_EQ(boxes.OnlyText(), "Error #2 ");
+}
+
 TEST_F(StatusTest, TextOfSuccessIsNullAndExamines) {
     Status st;
     EXPECT_EQ(st.Text(), nullptr);
