@@ -1,0 +1,238 @@
+#include "platform/gdi/blit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/paint.h"
+#include "platform/gdi/pixel_converter.h"
+#include "platform/gdi/raster_row.h"
+#include "platform/gdi/rop.h"
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/last_error.h"
+
+namespace win {
+
+namespace {
+
+// A copy of part of a surface, for copies whose source and destination
+// overlap in one surface.
+std::shared_ptr<Surface> Snapshot(const Surface& source, const RECT& rect) {
+    SurfaceFormat format = source.Format();
+    format.top_down = true;
+    auto copy = Surface::Create(rect.right - rect.left, rect.bottom - rect.top, format,
+                                source.SharedColours());
+    if (!copy) return nullptr;
+    std::vector<DWORD> row(static_cast<std::size_t>(copy->Width()));
+    for (LONG y = rect.top; y < rect.bottom; ++y) {
+        source.ReadRow(rect.left, y, copy->Width(), row.data());
+        copy->WriteRow(0, y - rect.top, copy->Width(), row.data());
+    }
+    return copy;
+}
+
+struct Geometry {
+    RECT dest;    // surface coordinates, normalised
+    RECT source;  // source surface coordinates, normalised
+    bool mirror_x = false;
+    bool mirror_y = false;
+    bool stretch = false;
+};
+
+Geometry MakeGeometry(const DeviceContext& dc, const BlitRequest& r) {
+    Geometry g;
+    const POINT p = dc.ToSurface(POINT{r.x, r.y});
+    g.dest = NormalizedRect(RECT{p.x, p.y, p.x + r.width, p.y + r.height});
+    g.source =
+        NormalizedRect(RECT{r.src_x, r.src_y, r.src_x + r.src_width, r.src_y + r.src_height});
+    g.mirror_x = (r.width < 0) != (r.src_width < 0);
+    g.mirror_y = (r.height < 0) != (r.src_height < 0);
+    g.stretch = g.mirror_x || g.mirror_y || std::abs(r.width) != std::abs(r.src_width) ||
+                std::abs(r.height) != std::abs(r.src_height);
+    return g;
+}
+
+// Source coordinate of destination offset i along one axis.
+LONG MapAxis(LONG i, LONG dest_len, LONG src_start, LONG src_len, bool mirror) {
+    LONG j = static_cast<LONG>((static_cast<long long>(i) * src_len) / dest_len);
+    if (mirror) j = src_len - 1 - j;
+    return src_start + j;
+}
+
+void ReportDamage(const DeviceContext& dc, const RECT& rect) {
+    ReportScreenDamage(dc, IntersectRects(rect, dc.EffectiveClip().Box()));
+}
+
+// Pixel-for-pixel copy; `dest` is already cut to where the source exists.
+void CopyRows(DeviceContext& dc, const RECT& dest, const Surface& source, LONG dx, LONG dy,
+              const PixelConverter& converter, BYTE rop, const Pattern* pattern) {
+    Surface& target = *dc.surface;
+    RowBuffers buffers;
+    ForEachClipRect(dc, dest, [&](const RECT& r) {
+        const int n = r.right - r.left;
+        buffers.Reserve(n);
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const DWORD* src =
+                converter.Identity() ? DirectRow(source, r.left - dx, y - dy) : nullptr;
+            if (src == nullptr) {
+                source.ReadRow(r.left - dx, y - dy, n, buffers.source.data());
+                converter.Convert(buffers.source.data(), buffers.source.data(), n);
+                src = buffers.source.data();
+            }
+            RopSurfaceRow(target, r.left, y, n, rop, src, pattern, buffers);
+        }
+    });
+}
+
+void StretchRows(DeviceContext& dc, const Geometry& g, const Surface& source,
+                 const PixelConverter& converter, BYTE rop, const Pattern* pattern) {
+    Surface& target = *dc.surface;
+    const LONG dest_w = g.dest.right - g.dest.left, dest_h = g.dest.bottom - g.dest.top;
+    const LONG src_w = g.source.right - g.source.left, src_h = g.source.bottom - g.source.top;
+    const RECT bounds = source.Bounds();
+    RowBuffers buffers;
+    ForEachClipRect(dc, g.dest, [&](const RECT& r) {
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const LONG sy = MapAxis(y - g.dest.top, dest_h, g.source.top, src_h, g.mirror_y);
+            if (sy < bounds.top || sy >= bounds.bottom) continue;
+            // Runs of columns whose source lies inside the source surface.
+            LONG x = r.left;
+            while (x < r.right) {
+                LONG sx = MapAxis(x - g.dest.left, dest_w, g.source.left, src_w, g.mirror_x);
+                if (sx < bounds.left || sx >= bounds.right) {
+                    ++x;
+                    continue;
+                }
+                const LONG start = x;
+                buffers.Reserve(r.right - start);
+                DWORD* values = buffers.source.data();
+                while (x < r.right) {
+                    sx = MapAxis(x - g.dest.left, dest_w, g.source.left, src_w, g.mirror_x);
+                    if (sx < bounds.left || sx >= bounds.right) break;
+                    values[x - start] = converter.Convert(source.PixelValue(sx, sy));
+                    ++x;
+                }
+                RopSurfaceRow(target, start, y, x - start, rop, values, pattern, buffers);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+BOOL Blit(DeviceContext& dc, const BlitRequest& request) {
+    if (!dc.surface) return FALSE;
+    const BYTE rop = Rop3Index(request.rop);
+    const bool uses_source = RopUsesSource(rop);
+    Pattern pattern;
+    if (RopUsesPattern(rop)) {
+        pattern = PatternForBrush(dc, dc.state.brush);
+        if (pattern.null) return TRUE;  // a hollow brush paints nothing
+    }
+    const Pattern* used_pattern = RopUsesPattern(rop) ? &pattern : nullptr;
+    Geometry g = MakeGeometry(dc, request);
+    if (RectEmpty(g.dest)) return TRUE;
+    if (!uses_source) {
+        PaintRect(dc, g.dest, pattern, rop);
+        ReportDamage(dc, g.dest);
+        return TRUE;
+    }
+    if (request.source == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (RectEmpty(g.source)) return TRUE;
+
+    std::shared_ptr<Surface> snapshot;
+    const Surface* source = request.source;
+    if (source == dc.surface.get()) {
+        // Read the overlapping source before any of it is overwritten.
+        const RECT needed = IntersectRects(g.source, source->Bounds());
+        if (RectEmpty(needed)) return TRUE;
+        snapshot = Snapshot(*source, needed);
+        if (!snapshot) return FALSE;
+        source = snapshot.get();
+        g.source = OffsetRectBy(g.source, -needed.left, -needed.top);
+    }
+    const PixelConverter converter(dc, *source, request.source_dc);
+    if (g.stretch) {
+        StretchRows(dc, g, *source, converter, rop, used_pattern);
+        ReportDamage(dc, g.dest);
+        return TRUE;
+    }
+    const LONG dx = g.dest.left - g.source.left, dy = g.dest.top - g.source.top;
+    const RECT dest = IntersectRects(g.dest, OffsetRectBy(source->Bounds(), dx, dy));
+    if (RectEmpty(dest)) return TRUE;
+    CopyRows(dc, dest, *source, dx, dy, converter, rop, used_pattern);
+    ReportDamage(dc, dest);
+    return TRUE;
+}
+
+namespace {
+
+BOOL BlitBetween(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
+                 int src_width, int src_height, DWORD rop) {
+    DeviceContext* target = LookupDC(dest);
+    if (target == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    BlitRequest request;
+    request.x = x;
+    request.y = y;
+    request.width = width;
+    request.height = height;
+    request.rop = rop;
+    if (RopUsesSource(Rop3Index(rop))) {
+        DeviceContext* source = LookupDC(src);
+        if (source == nullptr || !source->surface) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return FALSE;
+        }
+        const POINT p = source->ToSurface(POINT{src_x, src_y});
+        request.source = source->surface.get();
+        request.source_dc = source;
+        request.src_x = p.x;
+        request.src_y = p.y;
+        request.src_width = src_width;
+        request.src_height = src_height;
+    }
+    return Blit(*target, request);
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
+            DWORD rop) {
+    if (width < 0 || height < 0) {
+        // A negative extent reaches back from (x, y), as a rectangle would.
+        if (width < 0) {
+            x += width;
+            src_x += width;
+            width = -width;
+        }
+        if (height < 0) {
+            y += height;
+            src_y += height;
+            height = -height;
+        }
+    }
+    return BlitBetween(dest, x, y, width, height, src, src_x, src_y, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
+                int src_width, int src_height, DWORD rop) {
+    return BlitBetween(dest, x, y, width, height, src, src_x, src_y, src_width, src_height, rop);
+}
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+    const BYTE index = Rop3Index(rop);
+    if (RopUsesSource(index)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return BlitBetween(hdc, x, y, width, height, nullptr, 0, 0, 0, 0, rop);
+}
+
+}  // namespace win

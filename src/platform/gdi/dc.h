@@ -1,0 +1,111 @@
+// The device context: a surface, where the DC's device point (0, 0) lies on
+// it, what of it may be drawn on, and the drawing state.
+//
+// Coordinates: logical (what the calls take) -> device: minus the window
+// origin, plus the viewport origin -> surface: plus the DC's origin (a window
+// DC's origin is the window's client area on the screen surface; 0, 0 for
+// memory and screen DCs).
+//
+// Clipping: the visible region (surface coordinates; set by the window
+// system for window DCs; none = the whole surface) meets the application's
+// clip region (device coordinates, as SelectClipRgn takes it; none = no
+// clipping) and the surface bounds.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+
+namespace win {
+
+// The part of a DC that SaveDC keeps and RestoreDC puts back.
+struct DcState {
+    HBITMAP bitmap = nullptr;  // memory DCs only
+    HBRUSH brush = nullptr;
+    HPEN pen = nullptr;
+    HFONT font = nullptr;  // null: the stock SYSTEM_FONT
+    HPALETTE palette = nullptr;
+    bool palette_background = false;  // SelectPalette's force-background flag
+    COLORREF text_colour = RGB(0, 0, 0);
+    COLORREF bk_colour = RGB(255, 255, 255);
+    int bk_mode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int stretch_mode = BLACKONWHITE;
+    int poly_fill_mode = ALTERNATE;
+    UINT text_align = 0;
+    int text_char_extra = 0;
+    POINT window_org{0, 0};
+    POINT viewport_org{0, 0};
+    POINT brush_org{0, 0};
+    POINT current_pos{0, 0};
+    std::optional<Region> clip;  // device coordinates
+};
+
+enum class DcKind { Memory, Screen, Window };
+
+struct DeviceContext {
+    DcKind kind = DcKind::Memory;
+    std::shared_ptr<Surface> surface;
+    POINT origin{0, 0};             // device (0, 0) on the surface
+    std::optional<Region> visible;  // surface coordinates
+    HWND window = nullptr;          // window DCs: the owner
+    DcState state;
+    std::vector<DcState> saved;
+
+    // Logical point -> surface point.
+    POINT ToSurface(POINT p) const {
+        return POINT{p.x - state.window_org.x + state.viewport_org.x + origin.x,
+                     p.y - state.window_org.y + state.viewport_org.y + origin.y};
+    }
+    LONG OffsetX() const { return origin.x - state.window_org.x + state.viewport_org.x; }
+    LONG OffsetY() const { return origin.y - state.window_org.y + state.viewport_org.y; }
+
+    // Where drawing may land, in surface coordinates (visible region, clip
+    // region and surface bounds). Cached; call InvalidateClip after changing
+    // surface, origin, visible or state.clip.
+    const Region& EffectiveClip() const;
+    void InvalidateClip() { clip_valid_ = false; }
+
+  private:
+    mutable Region effective_clip_;
+    mutable bool clip_valid_ = false;
+};
+
+// The DC behind a handle, or null for an unknown handle.
+DeviceContext* LookupDC(HDC hdc);
+
+// ---- For the window system ----
+// A DC drawing on the screen surface with its device (0, 0) at `origin`
+// (surface coordinates) and limited to `visible` (surface coordinates; null
+// = the whole screen). Default state; delete it with DeleteDC. `window` is
+// remembered (GetDC/ReleaseDC bookkeeping).
+HDC CreateScreenSurfaceDC(HWND window, POINT origin, const Region* visible);
+// Moves a DC's device origin / changes its visible region (null = none).
+BOOL SetDCOrigin(HDC hdc, POINT origin);
+BOOL SetDCVisibleRegion(HDC hdc, const Region* visible);
+// Back to the state of a new DC (objects, colours, modes, origins, clip,
+// save stack); origin and visible region are kept.
+BOOL ResetDCState(HDC hdc);
+// GetDC/ReleaseDC for a non-null window are answered by the window system's
+// provider (GetDC(NULL) is the screen DC). Without one they fail.
+using WindowDCProvider = HDC (*)(HWND window);
+using WindowDCReleaser = int (*)(HWND window, HDC hdc);
+void SetWindowDCProvider(WindowDCProvider get, WindowDCReleaser release);
+
+// The screen surface (made in the display format on first use; remade by
+// SetDisplayDepth / SetDisplaySize). Drawing on it from more than one thread
+// takes ScreenMutex().
+std::shared_ptr<Surface> ScreenSurface();
+std::recursive_mutex& ScreenMutex();
+// Called after every drawing call on the screen surface with the touched
+// rectangle (surface coordinates), e.g. to mark it for presenting.
+using ScreenDamageListener = void (*)(const RECT& rect);
+void SetScreenDamageListener(ScreenDamageListener listener);
+void ReportScreenDamage(const DeviceContext& dc, const RECT& surface_rect);
+
+}  // namespace win
