@@ -1,0 +1,64 @@
+// FileStream: a file by name that opens itself on demand. Every failure of
+// the system comes back as a Status; failures inside operations that answer
+// no Status (the automatic open and close around a single Read or Write, the
+// close in SetPath, Delete and the destructor) are reported at once.
+#pragma once
+
+#include "foundation/file_path.h"
+#include "foundation/status.h"
+#include "foundation/vstring.h"
+#include "platform/kernel/files.h"
+
+class FileStream {
+  public:
+    enum OpenFlags : unsigned {
+        kCreateIfMissing = 0x01,  // create the file when it does not exist
+        kCreate = 0x02,           // create it, emptying an existing one
+        kReadOnly = 0x04,         // read access only (otherwise reading and writing)
+    };
+
+    FileStream() = default;
+    explicit FileStream(const char* fullName) : path_(fullName) {}
+    FileStream(const char* folder, const char* name) : path_(folder, name) {}
+    explicit FileStream(const FilePath& path) : path_(path) {}
+    virtual ~FileStream();
+
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    virtual Status Open(unsigned flags);
+    virtual Status Close();
+    // Writes count bytes at the current position (count <= 0 writes nothing);
+    // a short write is code 22.
+    virtual Status Write(const void* data, long count);
+    // Answers the bytes read, or -1 when the system fails.
+    virtual long Read(void* buffer, long count);
+
+    Status Seek(long offset);
+    // The current position; -1 when the stream is closed.
+    long Position() const;
+    bool Exists() const;
+    // Mode bit 0: may be read; bit 1: may be written.
+    bool CanAccess(unsigned mode) const;
+    bool SetWritable(bool writable);
+    // The open file's size, or the named file's (0 when it does not exist).
+    long Size() const;
+    Status Delete();
+    // Truncates or extends the open file, keeping the position.
+    Status SetSize(long size);
+
+    void SetPath(const char* fullName);
+    const FilePath& Path() const { return path_; }
+    VString FullName() const { return path_.PathText(FilePath::kAll); }
+    bool IsOpen() const { return handle_ > 0; }
+    win::HFILE Handle() const { return handle_; }
+
+  protected:
+    // Closes when open; a failure is reported, not answered.
+    void CloseReporting();
+    Status OpenByName(const VString& name, unsigned style);
+
+  private:
+    win::HFILE handle_ = 0;
+    FilePath path_;
+};
