@@ -1,0 +1,7 @@
+#include "foundation/array_p.h"
+
+#include "platform/user/message_box.h"
+
+void ReportMissingPointer() {
+    ShowErrorBox(nullptr, "ArrayP Delete CL * ??", "Error", win::MB_OK | win::MB_ICONHAND);
+}
