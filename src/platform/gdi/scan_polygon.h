@@ -4,13 +4,10 @@
 // with its right and bottom edges excluded.
 #pragma once
 
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/scan_spans.h"
-#include "platform/kernel/win_types.h"
 
 namespace win {
-
-inline constexpr int ALTERNATE = 1;
-inline constexpr int WINDING = 2;
 
 // Fills one or more closed polygons (counts[i] points each, taken one after
 // another from points) by the given rule, ALTERNATE or WINDING. When rows is

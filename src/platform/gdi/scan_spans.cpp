@@ -8,6 +8,21 @@ void SpanList::Add(LONG y, LONG left, LONG right) {
     if (left < right) spans_.push_back({y, left, right});
 }
 
+void SpanList::AddPixel(LONG x, LONG y) {
+    if (!spans_.empty()) {
+        Span& last = spans_.back();
+        if (last.y == y && last.right == x) {
+            ++last.right;
+            return;
+        }
+        if (last.y == y && last.left == x + 1) {
+            --last.left;
+            return;
+        }
+    }
+    spans_.push_back({y, x, x + 1});
+}
+
 void SpanList::Append(const SpanList& other) {
     spans_.insert(spans_.end(), other.spans_.begin(), other.spans_.end());
 }

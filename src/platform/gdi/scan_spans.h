@@ -19,7 +19,8 @@ struct Span {
 class SpanList {
   public:
     void Add(LONG y, LONG left, LONG right);
-    void AddPixel(LONG x, LONG y) { Add(y, x, x + 1); }
+    // Extends the last run when the pixel continues it (line stepping).
+    void AddPixel(LONG x, LONG y);
     void Append(const SpanList& other);
     // Sorts by row then column and merges runs that overlap or touch.
     void Normalize();

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/scan_ellipse.h"
+#include "platform/gdi/scan_polygon.h"
+#include "platform/gdi/shape.h"
+#include "platform/gdi/shape_paint.h"
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/last_error.h"
+
+namespace win {
+
+namespace {
+
+enum class ShapeKind { Rectangle, Ellipse, RoundRect };
+
+struct ShapeSpec {
+    ShapeKind kind;
+    RECT box;  // logical, normalized
+    LONG corner_w = 0;
+    LONG corner_h = 0;
+};
+
+void AddRectSpans(const RECT& box, SpanList& out) {
+    for (LONG y = box.top; y < box.bottom; ++y)
+        out.Add(y, box.left, box.right);
+}
+
+void AddShape(const ShapeSpec& spec, const RECT& box, LONG shrink, SpanList& out) {
+    switch (spec.kind) {
+        case ShapeKind::Rectangle:
+            AddRectSpans(box, out);
+            break;
+        case ShapeKind::Ellipse:
+            AddEllipseSpans(box, out);
+            break;
+        case ShapeKind::RoundRect:
+            AddRoundRectSpans(box, spec.corner_w - 2 * shrink, spec.corner_h - 2 * shrink, out);
+            break;
+    }
+}
+
+RECT Inset(const RECT& r, LONG by) {
+    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+// The box the pen's outer edge follows: a wide pen is centred on the
+// shape's edge pixels, an inside-frame pen stays within the box.
+RECT PenBox(const RECT& box, const PenStroke& stroke) {
+    if (stroke.inside_frame || stroke.width <= 1) return box;
+    LONG before = (stroke.width - 1) / 2, after = stroke.width / 2;
+    return RECT{box.left - before, box.top - before, box.right + after, box.bottom + after};
+}
+
+BOOL DrawShape(HDC hdc, ShapeSpec spec) {
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    spec.box = NormalizedRect(spec.box);
+    if (RectEmpty(spec.box) || !dc->surface) return TRUE;
+    ShapePainter painter(*dc);
+    const PenStroke& stroke = painter.Stroke();
+    SpanList inside, outline;
+    if (stroke.null) {
+        RECT smaller{spec.box.left, spec.box.top, spec.box.right - 1, spec.box.bottom - 1};
+        AddShape(spec, smaller, 0, inside);
+    } else {
+        RECT outer = PenBox(spec.box, stroke);
+        SpanList whole;
+        AddShape(spec, outer, 0, whole);
+        AddShape(spec, Inset(outer, stroke.width), stroke.width, inside);
+        whole.Normalize();
+        inside.Normalize();
+        outline = SpanList::Subtract(whole, inside);
+    }
+    inside.Offset(dc->OffsetX(), dc->OffsetY());
+    outline.Offset(dc->OffsetX(), dc->OffsetY());
+    painter.PaintWithBrush(inside);
+    painter.PaintWithPen(outline);
+    return TRUE;
+}
+
+bool ValidPolygons(const POINT* points, const INT* counts, int polygons) {
+    if (!points || !counts || polygons <= 0) return false;
+    return std::all_of(counts, counts + polygons, [](INT n) { return n >= 2; });
+}
+
+}  // namespace
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    return DrawShape(hdc, ShapeSpec{ShapeKind::Rectangle, RECT{left, top, right, bottom}});
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    return DrawShape(hdc, ShapeSpec{ShapeKind::Ellipse, RECT{left, top, right, bottom}});
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_width,
+               int corner_height) {
+    return DrawShape(hdc, ShapeSpec{ShapeKind::RoundRect, RECT{left, top, right, bottom},
+                                    corner_width, corner_height});
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) {
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (!ValidPolygons(points, counts, polygons)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!dc->surface) return TRUE;
+    ShapePainter painter(*dc);
+    std::vector<POINT> surface;
+    for (int p = 0, start = 0; p < polygons; start += counts[p], ++p) {
+        for (int i = 0; i < counts[p]; ++i)
+            surface.push_back(painter.ToSurface(points[start + i]));
+    }
+    SpanList inside;
+    RECT rows = dc->EffectiveClip().Box();
+    AddPolygonSpans(surface.data(), counts, polygons, dc->state.poly_fill_mode, inside, &rows);
+    painter.PaintWithBrush(inside);
+    for (int p = 0, start = 0; p < polygons; start += counts[p], ++p) {
+        painter.StrokePath(surface.data() + start, counts[p], true);
+    }
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count) {
+    INT n = count;
+    return PolyPolygon(hdc, points, &n, 1);
+}
+
+}  // namespace win

@@ -1,0 +1,99 @@
+#include "platform/gdi/shape.h"
+#include "platform/gdi/shape_paint.h"
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/last_error.h"
+
+namespace win {
+
+namespace {
+
+constexpr BYTE kPatCopy = 0xF0;
+constexpr BYTE kDstInvert = 0x55;
+
+DeviceContext* DcFor(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (!rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return dc;
+}
+
+void AddFrame(const RECT& r, SpanList& out) {
+    out.Add(r.top, r.left, r.right);
+    if (r.bottom - r.top > 1) out.Add(r.bottom - 1, r.left, r.right);
+    for (LONG y = r.top + 1; y < r.bottom - 1; ++y) {
+        out.Add(y, r.left, r.left + 1);
+        if (r.right - r.left > 1) out.Add(y, r.right - 1, r.right);
+    }
+}
+
+// The frame pixels whose distance from the top-left corner is even.
+void AddDottedFrame(const RECT& r, SpanList& out) {
+    SpanList frame;
+    AddFrame(r, frame);
+    frame.Normalize();
+    for (const Span& s : frame.Spans()) {
+        for (LONG x = s.left; x < s.right; ++x) {
+            if (((x - r.left) + (s.y - r.top)) % 2 == 0) out.Add(s.y, x, x + 1);
+        }
+    }
+}
+
+}  // namespace
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DcFor(hdc, rect);
+    if (!dc) return 0;
+    if (RectEmpty(*rect) || !dc->surface) return 1;
+    ShapePainter painter(*dc);
+    RECT r = painter.ToSurface(*rect);
+    SpanList spans;
+    for (LONG y = r.top; y < r.bottom; ++y)
+        spans.Add(y, r.left, r.right);
+    painter.Paint(spans, PatternForBrush(*dc, brush), kPatCopy);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DcFor(hdc, rect);
+    if (!dc) return 0;
+    if (rect->right < rect->left || rect->bottom < rect->top) return 0;
+    if (RectEmpty(*rect) || !dc->surface) return 1;
+    ShapePainter painter(*dc);
+    SpanList frame;
+    AddFrame(painter.ToSurface(*rect), frame);
+    frame.Normalize();
+    painter.Paint(frame, PatternForBrush(*dc, brush), kPatCopy);
+    return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFor(hdc, rect);
+    if (!dc) return FALSE;
+    if (RectEmpty(*rect) || !dc->surface) return TRUE;
+    ShapePainter painter(*dc);
+    RECT r = painter.ToSurface(*rect);
+    SpanList spans;
+    for (LONG y = r.top; y < r.bottom; ++y)
+        spans.Add(y, r.left, r.right);
+    painter.Paint(spans, PatternForColour(*dc, 0), kDstInvert);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFor(hdc, rect);
+    if (!dc) return FALSE;
+    if (RectEmpty(*rect) || !dc->surface) return TRUE;
+    ShapePainter painter(*dc);
+    SpanList dots;
+    AddDottedFrame(painter.ToSurface(*rect), dots);
+    painter.Paint(dots, PatternForColour(*dc, 0), kDstInvert);
+    return TRUE;
+}
+
+}  // namespace win
