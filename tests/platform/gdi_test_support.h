@@ -1,0 +1,107 @@
+// Small helpers for the drawing tests: DIB sections of any format and a
+// memory DC that owns the bitmap selected in it.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace gdi_test {
+
+struct DibSpec {
+    int width = 10;
+    int height = 10;
+    int bits = 32;
+    bool top_down = true;
+    std::vector<win::RGBQUAD> colours;  // indexed formats
+    bool bitfields = false;
+    win::DWORD masks[3] = {0, 0, 0};
+};
+
+// A BITMAPINFO with room for 256 colours (or three masks).
+struct DibInfo {
+    explicit DibInfo(const DibSpec& spec) {
+        std::memset(storage, 0, sizeof(storage));
+        win::BITMAPINFOHEADER& h = Info()->bmiHeader;
+        h.biSize = sizeof(win::BITMAPINFOHEADER);
+        h.biWidth = spec.width;
+        h.biHeight = spec.top_down ? -spec.height : spec.height;
+        h.biPlanes = 1;
+        h.biBitCount = static_cast<win::WORD>(spec.bits);
+        h.biCompression = spec.bitfields ? win::BI_BITFIELDS : win::BI_RGB;
+        h.biClrUsed = static_cast<win::DWORD>(spec.colours.size());
+        win::BYTE* after = storage + sizeof(win::BITMAPINFOHEADER);
+        if (spec.bitfields) std::memcpy(after, spec.masks, sizeof(spec.masks));
+        if (!spec.colours.empty()) {
+            std::memcpy(after, spec.colours.data(), spec.colours.size() * sizeof(win::RGBQUAD));
+        }
+    }
+    win::BITMAPINFO* Info() { return reinterpret_cast<win::BITMAPINFO*>(storage); }
+    alignas(8) win::BYTE storage[sizeof(win::BITMAPINFOHEADER) + 256 * sizeof(win::RGBQUAD)];
+};
+
+inline win::HBITMAP MakeDib(const DibSpec& spec, void** bits = nullptr) {
+    DibInfo info(spec);
+    void* ignored = nullptr;
+    return win::CreateDIBSection(nullptr, info.Info(), win::DIB_RGB_COLORS,
+                                 bits != nullptr ? bits : &ignored, nullptr, 0);
+}
+
+inline std::vector<win::RGBQUAD> Greys(int count) {
+    std::vector<win::RGBQUAD> table;
+    for (int i = 0; i < count; ++i) {
+        const auto level = static_cast<win::BYTE>(i * 255 / (count - 1));
+        table.push_back(win::RGBQUAD{level, level, level, 0});
+    }
+    return table;
+}
+
+// A memory DC with its own bitmap selected; both deleted at the end.
+class MemoryDC {
+public:
+    explicit MemoryDC(win::HBITMAP bitmap) : bitmap_(bitmap) { Select(); }
+    explicit MemoryDC(const DibSpec& spec) {
+        bitmap_ = MakeDib(spec, &bits_);
+        Select();
+    }
+    ~MemoryDC() {
+        win::SelectObject(dc_, old_);
+        win::DeleteDC(dc_);
+        win::DeleteObject(bitmap_);
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+
+    win::HDC dc() const { return dc_; }
+    win::HBITMAP bitmap() const { return bitmap_; }
+    void* bits() const { return bits_; }
+    win::DWORD* pixels32() const { return static_cast<win::DWORD*>(bits_); }
+
+private:
+    void Select() {
+        dc_ = win::CreateCompatibleDC(nullptr);
+        old_ = win::SelectObject(dc_, bitmap_);
+    }
+
+    win::HBITMAP bitmap_ = nullptr;
+    win::HDC dc_ = nullptr;
+    win::HGDIOBJ old_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+// A one-bit bitmap from rows of '0'/'1' characters.
+inline win::HBITMAP MonoBitmap(const std::vector<const char*>& rows) {
+    const int width = static_cast<int>(std::strlen(rows[0]));
+    const int height = static_cast<int>(rows.size());
+    const int stride = ((width + 15) / 16) * 2;
+    std::vector<win::BYTE> bits(static_cast<std::size_t>(stride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (rows[y][x] == '1') bits[y * stride + x / 8] |= static_cast<win::BYTE>(0x80 >> (x % 8));
+        }
+    }
+    return win::CreateBitmap(width, height, 1, 1, bits.data());
+}
+
+}  // namespace gdi_test
