@@ -23,16 +23,22 @@ ScrambledFileStream::ScrambledFileStream(const std::uint8_t* key, int keyLength,
                                          const FilePath& path, long start)
     : FileStream(path), key_(CopyKey(key, keyLength)), start_(start) {}
 
+// The key index only changes every 16 bytes below position 1024 and every
+// 1024 bytes from there on, so the bytes go in runs that share one mask.
 void ScrambledFileStream::Scramble(std::uint8_t* bytes, long count, long position,
                                    const ByteBuffer& key, long start) {
     long keyLength = key.Length();
     if (keyLength == 0 || count <= 0) return;
     const std::uint8_t* k = key.Data();
-    long first = std::max(start - position, 0L);
-    for (long i = first; i < count; ++i) {
+    long i = std::max(start - position, 0L);
+    while (i < count) {
         long p = position + i;
+        long runSize = p < kFineKeyEnd ? 16 : 1024;
+        long runEnd = std::min(count, i + runSize - (p & (runSize - 1)));
         long index = (p < kFineKeyEnd ? p >> 4 : p >> 10) % keyLength;
-        bytes[i] ^= static_cast<std::uint8_t>(k[index] ^ kScrambleMask);
+        std::uint8_t mask = static_cast<std::uint8_t>(k[index] ^ kScrambleMask);
+        for (; i < runEnd; ++i)
+            bytes[i] ^= mask;
     }
 }
 

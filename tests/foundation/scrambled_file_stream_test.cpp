@@ -84,6 +84,29 @@ TEST_F(ScrambledFileStreamTest, ReadOnAClosedStreamStartsAtTheBeginning) {
     EXPECT_NE(Raw(), plain);
 }
 
+struct ScrambleCase {
+    long position;
+    long count;
+    long start;
+};
+
+TEST(Scramble, MatchesTheByteRuleAtAnyPositionAndStart) {
+    ByteBuffer key(kKey, kKeyLength);
+    const ScrambleCase cases[] = {
+        {0, 40, 0}, {5, 30, 7}, {1000, 3000, 1010}, {1023, 2, 0}, {2047, 5000, 0}, {0, 10, 50},
+    };
+    for (const ScrambleCase& c : cases) {
+        std::vector<std::uint8_t> bytes = Plain(c.count);
+        const std::vector<std::uint8_t> plain = bytes;
+        ScrambledFileStream::Scramble(bytes.data(), c.count, c.position, key, c.start);
+        for (long i = 0; i < c.count; ++i) {
+            ASSERT_EQ(bytes[static_cast<std::size_t>(i)],
+                      Stored(plain[static_cast<std::size_t>(i)], c.position + i, c.start))
+                << "position " << c.position + i << " start " << c.start;
+        }
+    }
+}
+
 TEST_F(ScrambledFileStreamTest, EmptyKeyStoresBytesAsTheyAre) {
     const std::vector<std::uint8_t> plain = Plain(100);
     ScrambledFileStream stream(nullptr, 0, path.c_str(), 0);
