@@ -62,6 +62,7 @@ void FilePath::SetFull(const char* text) {
     folder_.Clear();
     name_.Clear();
     extension_.Clear();
+    dotted_ = false;
     if (text == nullptr) return;
     SplitPath split = Split(text);
     SetDrive(split.drive);
@@ -105,7 +106,7 @@ void FilePath::SetName(const char* text, bool keepDots) {
     VString name(text);
     const char* dot = keepDots ? nullptr : std::strrchr(text, '.');
     if (dot != nullptr) {
-        SetExtension(dot + 1);
+        SetExtension(dot);
         name.Assign(text, 0, static_cast<int>(dot - text));
         if (dot == text) name.Clear();
     }
@@ -113,6 +114,7 @@ void FilePath::SetName(const char* text, bool keepDots) {
 }
 
 void FilePath::SetExtension(const char* text) {
+    dotted_ = text != nullptr && text[0] != '\0';
     if (text == nullptr) {
         extension_.Clear();
         return;
@@ -128,7 +130,7 @@ VString FilePath::PathText(unsigned parts) const {
         text.Append("/");
     }
     if (parts & kName) text.Append(name_);
-    if ((parts & kName) && (parts & kExtension) && extension_.Length() > 0) text.Append(".");
+    if ((parts & kName) && (parts & kExtension) && dotted_) text.Append(".");
     if (parts & kExtension) text.Append(extension_);
     return text;
 }

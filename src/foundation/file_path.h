@@ -34,11 +34,13 @@ class FilePath {
     // Unless keepDots, the text is cut at its last dot and the part after it
     // becomes the extension. Trailing blanks and tabs are removed.
     void SetName(const char* text, bool keepDots = false);
-    // Without one leading dot.
+    // Without one leading dot. A text of a dot alone stands for an empty
+    // extension that still shows its dot ("sfx*." keeps its meaning).
     void SetExtension(const char* text);
 
     // The selected parts joined: "/" between a folder and a name, "." before
-    // a non-empty extension when the name is selected too.
+    // the extension when the name is selected too and the path has one (a
+    // path without any extension gets no dot).
     VString PathText(unsigned parts = kAll) const;
 
     const char* Drive() const { return drive_; }
@@ -51,4 +53,5 @@ class FilePath {
     VString folder_;
     VString name_;
     VString extension_;
+    bool dotted_ = false;
 };

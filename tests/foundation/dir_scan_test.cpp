@@ -55,6 +55,11 @@ TEST_F(DirScanTest, PathGivesFolderAndPatternAndFullPathJoinsThem) {
     EXPECT_EQ(full, (std::set<std::string>{scratch.Path("a.puz"), scratch.Path("b.PUZ")}));
 }
 
+TEST_F(DirScanTest, PatternWithoutExtensionSurvivesAPath) {
+    DirScan scan(FilePath((scratch.Root() + "/sfx*.").c_str()), DirScan::kFolders);
+    EXPECT_EQ(Names(scan), (std::set<std::string>{"sfx1", "SFX_two"}));
+}
+
 TEST_F(DirScanTest, MissingFolderOrNoMatchAnswersNo) {
     DirScan missing(scratch.Path("none").c_str(), "*.*");
     EXPECT_FALSE(missing.Next());

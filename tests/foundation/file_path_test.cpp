@@ -26,6 +26,7 @@ TEST(FilePath, SplitsIntoFourPartsAndJoinsWithSlashes) {
         {"/tmp/name with blank .txt", "", "/tmp", "name with blank", "txt",
          "/tmp/name with blank.txt"},
         {"x:file.txt", "x:", "", "file", "txt", "x:file.txt"},
+        {"/tmp/sfx*.", "", "/tmp", "sfx*", "", "/tmp/sfx*."},
     };
     for (const SplitCase& c : cases) {
         FilePath path(c.text);
@@ -77,6 +78,11 @@ TEST(FilePath, SetNameSplitsAtTheLastDotUnlessKeepingDots) {
     path.SetName("abc  \t", true);
     EXPECT_STREQ(path.Name(), "abc");
     EXPECT_STREQ(path.Extension(), "gz");
+    path.SetName("trailing.");
+    EXPECT_STREQ(path.Name(), "trailing");
+    EXPECT_STREQ(path.PathText(), "trailing.");
+    path.SetExtension("");
+    EXPECT_STREQ(path.PathText(), "trailing");
     path.SetName("v1.2", true);
     EXPECT_STREQ(path.Name(), "v1.2");
     path.SetExtension(".wav");
