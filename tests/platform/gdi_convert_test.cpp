@@ -34,7 +34,8 @@ TEST(MonoConversion, OneBitSourceTakesTheDestinationsTextAndBackgroundColours) {
 TEST(MonoConversion, ColourSourceIntoOneBitComparesWithTheSourcesBackground) {
     MemoryDC source(DibSpec{});
     const COLORREF background = RGB(10, 20, 30);
-    for (int x = 0; x < 10; ++x) SetPixel(source.dc(), x, 0, x % 3 == 0 ? background : kRed);
+    for (int x = 0; x < 10; ++x)
+        SetPixel(source.dc(), x, 0, x % 3 == 0 ? background : kRed);
     SetPixel(source.dc(), 9, 0, RGB(10, 20, 31));  // near is not equal
     SetBkColor(source.dc(), background);
     MemoryDC dest(CreateBitmap(10, 1, 1, 1, nullptr));
@@ -89,11 +90,11 @@ TEST(ColourConversion, BetweenFormatsColoursAreMatched) {
 }
 
 class PatternBrushTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // An L in the top-left corner of the 8 x 8 cell.
-        pattern_ = gdi_test::MonoBitmap({"01111111", "01111111", "00111111", "11111111",
-                                         "11111111", "11111111", "11111111", "11111111"});
+        pattern_ = gdi_test::MonoBitmap({"01111111", "01111111", "00111111", "11111111", "11111111",
+                                         "11111111", "11111111", "11111111"});
         brush_ = CreatePatternBrush(pattern_);
         old_ = SelectObject(dest_.dc(), brush_);
         SetTextColor(dest_.dc(), kRed);
@@ -149,14 +150,16 @@ TEST(HatchBrush, LinesInTheBrushColourOverTheBackground) {
     HGDIOBJ old = SelectObject(dest.dc(), brush);
     SetBkColor(dest.dc(), kBlue);
     ASSERT_TRUE(PatBlt(dest.dc(), 0, 0, 10, 10, PATCOPY));
-    for (int y = 0; y < 10; ++y) EXPECT_EQ(GetPixel(dest.dc(), 4, y), y % 8 == 7 ? kRed : kBlue) << y;
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(GetPixel(dest.dc(), 4, y), y % 8 == 7 ? kRed : kBlue) << y;
     SelectObject(dest.dc(), old);
     DeleteObject(brush);
 }
 
 TEST(HollowBrush, PaintsNothing) {
     MemoryDC dest{DibSpec{}};
-    for (int i = 0; i < 100; ++i) dest.pixels32()[i] = 0x00123456;
+    for (int i = 0; i < 100; ++i)
+        dest.pixels32()[i] = 0x00123456;
     HGDIOBJ old = SelectObject(dest.dc(), GetStockObject(NULL_BRUSH));
     EXPECT_TRUE(PatBlt(dest.dc(), 0, 0, 10, 10, PATCOPY));
     EXPECT_EQ(dest.pixels32()[55], 0x00123456u);

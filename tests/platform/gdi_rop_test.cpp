@@ -35,7 +35,8 @@ void SetRaw(HBITMAP bitmap, int x, int y, DWORD value) {
     GetObjectA(bitmap, sizeof(section), &section);
     BYTE* row = static_cast<BYTE*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes;
     const int bytes = section.dsBm.bmBitsPixel / 8;
-    for (int i = 0; i < bytes; ++i) row[x * bytes + i] = static_cast<BYTE>(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        row[x * bytes + i] = static_cast<BYTE>(value >> (8 * i));
 }
 
 TEST(RopKernel, EveryCodeMatchesTheTruthTable) {
@@ -82,7 +83,7 @@ TEST(RopKernel, OperandUseFollowsTheTruthTable) {
 // Per pixel on a colour format: source, destination and an 8 x 8 colour
 // pattern brush of the same format, all different at every pixel.
 class RopBlitTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     DibSpec Spec(int w, int h) const {
         DibSpec spec;
         spec.width = w;
@@ -125,8 +126,8 @@ TEST_P(RopBlitTest, EveryCodePerPixel) {
             SetRaw(source.bitmap(), i % 10, i / 10, s[i]);
             SetRaw(dest.bitmap(), i % 10, i / 10, d[i]);
         }
-        ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 10, 10, source.dc(), 0, 0,
-                           static_cast<DWORD>(rop) << 16));
+        ASSERT_TRUE(
+            BitBlt(dest.dc(), 0, 0, 10, 10, source.dc(), 0, 0, static_cast<DWORD>(rop) << 16));
         for (int i = 0; i < 100; ++i) {
             const int x = i % 10, y = i / 10;
             const DWORD p = pattern[(y % 8) * 8 + x % 8];
@@ -169,12 +170,12 @@ TEST(RopMonochrome, EveryCodePerBit) {
     for (int rop = 0; rop < 256; ++rop) {
         MemoryDC dest(gdi_test::MonoBitmap(d_ptrs));
         HGDIOBJ old = SelectObject(dest.dc(), brush);
-        ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 10, 10, source.dc(), 0, 0,
-                           static_cast<DWORD>(rop) << 16));
+        ASSERT_TRUE(
+            BitBlt(dest.dc(), 0, 0, 10, 10, source.dc(), 0, 0, static_cast<DWORD>(rop) << 16));
         for (int y = 0; y < 10; ++y) {
             for (int x = 0; x < 10; ++x) {
-                const DWORD bit = EvalRop(static_cast<BYTE>(rop), p_bit(x, y), s_bit(x, y),
-                                          d_bit(x, y)) & 1u;
+                const DWORD bit =
+                    EvalRop(static_cast<BYTE>(rop), p_bit(x, y), s_bit(x, y), d_bit(x, y)) & 1u;
                 ASSERT_EQ(GetPixel(dest.dc(), x, y), bit ? RGB(255, 255, 255) : RGB(0, 0, 0))
                     << "rop " << std::hex << rop << " at " << std::dec << x << "," << y;
             }
@@ -194,15 +195,13 @@ TEST(RopPatBlt, NamedCodesOnASolidBrush) {
         DWORD before;
         DWORD after;
     } cases[] = {
-        {PATCOPY, 0x00FFFFFF, 0x123456},
-        {PATINVERT, 0x00FFFFFF, 0xEDCBA9},
-        {DSTINVERT, 0x00F0F0F0, 0x0F0F0F},
-        {BLACKNESS, 0x00ABCDEF, 0x000000},
-        {WHITENESS, 0x00ABCDEF, 0xFFFFFF},
-        {0x00A000C9, 0x00FF00FF, 0x120056},
+        {PATCOPY, 0x00FFFFFF, 0x123456},   {PATINVERT, 0x00FFFFFF, 0xEDCBA9},
+        {DSTINVERT, 0x00F0F0F0, 0x0F0F0F}, {BLACKNESS, 0x00ABCDEF, 0x000000},
+        {WHITENESS, 0x00ABCDEF, 0xFFFFFF}, {0x00A000C9, 0x00FF00FF, 0x120056},
     };
     for (const Case& c : cases) {
-        for (int i = 0; i < 100; ++i) dest.pixels32()[i] = c.before;
+        for (int i = 0; i < 100; ++i)
+            dest.pixels32()[i] = c.before;
         ASSERT_TRUE(PatBlt(dest.dc(), 2, 3, 4, 5, c.rop));
         EXPECT_EQ(dest.pixels32()[3 * 10 + 2] & 0xFFFFFF, c.after) << std::hex << c.rop;
         EXPECT_EQ(dest.pixels32()[8 * 10 + 6] & 0xFFFFFF, c.before & 0xFFFFFF) << "outside";

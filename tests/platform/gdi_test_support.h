@@ -59,7 +59,7 @@ inline std::vector<win::RGBQUAD> Greys(int count) {
 
 // A memory DC with its own bitmap selected; both deleted at the end.
 class MemoryDC {
-public:
+  public:
     explicit MemoryDC(win::HBITMAP bitmap) : bitmap_(bitmap) { Select(); }
     explicit MemoryDC(const DibSpec& spec) {
         bitmap_ = MakeDib(spec, &bits_);
@@ -78,7 +78,7 @@ public:
     void* bits() const { return bits_; }
     win::DWORD* pixels32() const { return static_cast<win::DWORD*>(bits_); }
 
-private:
+  private:
     void Select() {
         dc_ = win::CreateCompatibleDC(nullptr);
         old_ = win::SelectObject(dc_, bitmap_);
@@ -98,7 +98,8 @@ inline win::HBITMAP MonoBitmap(const std::vector<const char*>& rows) {
     std::vector<win::BYTE> bits(static_cast<std::size_t>(stride) * height, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (rows[y][x] == '1') bits[y * stride + x / 8] |= static_cast<win::BYTE>(0x80 >> (x % 8));
+            if (rows[y][x] == '1')
+                bits[y * stride + x / 8] |= static_cast<win::BYTE>(0x80 >> (x % 8));
         }
     }
     return win::CreateBitmap(width, height, 1, 1, bits.data());
