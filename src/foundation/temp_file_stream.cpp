@@ -4,8 +4,7 @@
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/temp_files.h"
 
-VString TempFileStream::NewTempFileName() {
-    VString folder;
+VString TempFileStream::NewTempFileName(VString& folder) {
     win::DWORD size = 260;
     for (;;) {
         folder.Reserve(static_cast<int>(size));
@@ -24,9 +23,10 @@ VString TempFileStream::NewTempFileName() {
 }
 
 TempFileStream::TempFileStream() {
-    VString name = NewTempFileName();
+    VString folder;
+    VString name = NewTempFileName(folder);
     if (name.Length() == 0) {
-        Status::FromWinError(win::GetLastError(), "tmp").Report();
+        Status::FromWinError(win::GetLastError(), folder).Report();
         return;
     }
     SetPath(name);

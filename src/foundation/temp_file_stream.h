@@ -16,5 +16,6 @@ class TempFileStream : public FileStream {
     Status Close() override;
 
   private:
-    static VString NewTempFileName();
+    // A new file's name, or the empty text; folder receives the folder tried.
+    static VString NewTempFileName(VString& folder);
 };

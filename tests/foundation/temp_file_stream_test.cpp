@@ -62,6 +62,8 @@ TEST(TempFileStream, MissingTemporaryFolderIsReported) {
     TempFileStream stream;
     EXPECT_FALSE(stream.IsOpen());
     EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.OnlyText().find(scratch.Path("missing")), std::string::npos)
+        << boxes.OnlyText();
 }
 
 }  // namespace
