@@ -126,6 +126,20 @@ TEST_F(FilesTest, DeleteAndMoveFollowTheWindowsRules) {
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(FilesTest, FoldersAreMadeAndRemovedOnce) {
+    std::string folder = scratch.Path("made");
+    EXPECT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_FALSE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    EXPECT_FALSE(CreateDirectoryA(scratch.Path("no/such").c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    Make("made/inside", "x");
+    EXPECT_FALSE(RemoveDirectoryA(folder.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_DIR_NOT_EMPTY);
+    EXPECT_TRUE(DeleteFileA((folder + "/inside").c_str()));
+    EXPECT_TRUE(RemoveDirectoryA(folder.c_str()));
+}
+
 TEST_F(FilesTest, AttributesReportFoldersSizesAndReadOnly) {
     std::string path = Make("s.bin", "12345");
     WIN32_FILE_ATTRIBUTE_DATA data{};

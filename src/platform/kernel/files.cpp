@@ -167,8 +167,7 @@ LONG _llseek(HFILE hFile, LONG lOffset, int iOrigin) {
 BOOL DeleteFileA(LPCSTR lpFileName) {
     std::string path = NativePath(lpFileName);
     struct stat info {};
-    if ((lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ||
-        HasReadOnlyAttribute(path)) {
+    if ((lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) || HasReadOnlyAttribute(path)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
@@ -195,8 +194,9 @@ BOOL MoveFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName) {
 }
 
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPVOID) {
-    if (mkdir(NativePath(lpPathName).c_str(), 0777) != 0) {
-        SetLastErrorFromErrno(errno);
+    std::string path = NativePath(lpPathName);
+    if (mkdir(path.c_str(), 0777) != 0) {
+        SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : ErrorForPath(path, errno));
         return FALSE;
     }
     return TRUE;
