@@ -1,0 +1,267 @@
+// Device-independent bitmaps: row order and padding of every format,
+// GetDIBits/SetDIBits round trips, header queries, and drawing DIB bits.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "gdi_test_support.h"
+
+namespace {
+
+using namespace win;
+using gdi_test::DibInfo;
+using gdi_test::DibSpec;
+using gdi_test::MemoryDC;
+
+class DibLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+// Setting one white pixel changes exactly the bytes the DIB layout says.
+TEST_P(DibLayoutTest, OnePixelLandsWhereTheLayoutSays) {
+    const auto [bits, top_down] = GetParam();
+    DibSpec spec;
+    spec.width = 5;
+    spec.height = 3;
+    spec.bits = bits;
+    spec.top_down = top_down;
+    if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);
+    MemoryDC dc(spec);
+    const int stride = ((5 * bits + 31) / 32) * 4;
+
+    DIBSECTION section{};
+    ASSERT_EQ(GetObjectA(dc.bitmap(), sizeof(section), &section),
+              static_cast<int>(sizeof(section)));
+    EXPECT_EQ(section.dsBm.bmWidthBytes, stride);
+    EXPECT_EQ(section.dsBm.bmBits, dc.bits());
+    EXPECT_EQ(section.dsBmih.biHeight, top_down ? -3 : 3);
+    EXPECT_EQ(section.dsBmih.biSizeImage, static_cast<DWORD>(stride * 3));
+
+    // 5-bit channels read back as their top bits: white is (248, 248, 248).
+    const COLORREF white = bits == 16 ? RGB(248, 248, 248) : RGB(255, 255, 255);
+    ASSERT_EQ(SetPixel(dc.dc(), 3, 0, RGB(255, 255, 255)), white);
+    const BYTE* memory = static_cast<const BYTE*>(dc.bits());
+    const int row = top_down ? 0 : 2 * stride;
+    std::vector<std::pair<int, BYTE>> expected;
+    switch (bits) {
+        case 1:
+            expected = {{row, 0x10}};
+            break;
+        case 4:
+            expected = {{row + 1, 0x0F}};
+            break;
+        case 8:
+            expected = {{row + 3, 0xFF}};
+            break;
+        case 16:
+            expected = {{row + 6, 0xFF}, {row + 7, 0x7F}};
+            break;
+        case 24:
+            expected = {{row + 9, 0xFF}, {row + 10, 0xFF}, {row + 11, 0xFF}};
+            break;
+        default:
+            expected = {{row + 12, 0xFF}, {row + 13, 0xFF}, {row + 14, 0xFF}};
+            break;
+    }
+    int nonzero = 0;
+    for (int i = 0; i < stride * 3; ++i)
+        nonzero += memory[i] != 0;
+    EXPECT_EQ(nonzero, static_cast<int>(expected.size()));
+    for (auto [offset, value] : expected)
+        EXPECT_EQ(memory[offset], value) << "byte " << offset;
+    EXPECT_EQ(GetPixel(dc.dc(), 3, 0), white);
+    EXPECT_EQ(GetPixel(dc.dc(), 4, 0), RGB(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DibLayoutTest,
+                         ::testing::Combine(::testing::Values(1, 4, 8, 16, 24, 32),
+                                            ::testing::Bool()));
+
+class DibBitsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screen_ = GetDC(nullptr);
+        source_ = CreateCompatibleBitmap(screen_, 3, 2);
+        HDC dc = CreateCompatibleDC(screen_);
+        HGDIOBJ old = SelectObject(dc, source_);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x)
+                SetPixel(dc, x, y, Colour(x, y));
+        }
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    void TearDown() override {
+        DeleteObject(source_);
+        ReleaseDC(nullptr, screen_);
+    }
+    static COLORREF Colour(int x, int y) {
+        return RGB(static_cast<BYTE>(40 * x + 10), static_cast<BYTE>(100 * y + 5), 77);
+    }
+
+    HDC screen_ = nullptr;
+    HBITMAP source_ = nullptr;
+};
+
+TEST_F(DibBitsTest, GetDIBitsGivesBottomUpPaddedRowsAndSetDIBitsTakesThemBack) {
+    DibSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.bits = 24;
+    spec.top_down = false;
+    DibInfo info(spec);
+    BYTE buffer[24];  // two rows of 9 bytes, each padded to 12
+    std::memset(buffer, 0xEE, sizeof(buffer));
+    ASSERT_EQ(GetDIBits(screen_, source_, 0, 2, buffer, info.Info(), DIB_RGB_COLORS), 2);
+    // The first stored row is the bottom one (y = 1): blue, green, red.
+    EXPECT_EQ(buffer[0], 77);
+    EXPECT_EQ(buffer[1], 105);
+    EXPECT_EQ(buffer[2], 10);
+    EXPECT_EQ(buffer[12 + 3 + 2], 50) << "top row, second pixel, red";
+    EXPECT_EQ(info.Info()->bmiHeader.biSizeImage, 24u);
+
+    HBITMAP copy = CreateCompatibleBitmap(screen_, 3, 2);
+    ASSERT_EQ(SetDIBits(screen_, copy, 0, 2, buffer, info.Info(), DIB_RGB_COLORS), 2);
+    MemoryDC check(copy);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(GetPixel(check.dc(), x, y), Colour(x, y)) << x << y;
+    }
+}
+
+TEST_F(DibBitsTest, PartialScanLinesCountFromTheBottom) {
+    DibSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.bits = 32;
+    spec.top_down = false;
+    DibInfo info(spec);
+    DWORD line[3] = {};
+    // Scan line 1 of a bottom-up DIB is the top row.
+    ASSERT_EQ(GetDIBits(screen_, source_, 1, 1, line, info.Info(), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(line[2], 0x005A054Du);  // Colour(2, 0) as 0x00RRGGBB
+}
+
+TEST_F(DibBitsTest, EightBitRequestsGetAColourTable) {
+    DibSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.bits = 8;
+    DibInfo info(spec);
+    BYTE buffer[8];
+    ASSERT_EQ(GetDIBits(screen_, source_, 0, 2, buffer, info.Info(), DIB_RGB_COLORS), 2);
+    const RGBQUAD* table = info.Info()->bmiColors;
+    const RGBQUAD nearest = table[buffer[0]];  // top-down: first row is y = 0
+    EXPECT_LE(std::abs(nearest.rgbRed - 10), 30);
+    EXPECT_LE(std::abs(nearest.rgbBlue - 77), 30);
+}
+
+TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
+    for (int depth : {32, 16}) {
+        ASSERT_TRUE(SetDisplayDepth(depth));
+        HDC screen = GetDC(nullptr);
+        HBITMAP probe = CreateCompatibleBitmap(screen, 1, 1);
+        DibInfo info(DibSpec{});
+        info.Info()->bmiHeader.biBitCount = 0;
+        ASSERT_NE(GetDIBits(screen, probe, 0, 1, nullptr, info.Info(), DIB_RGB_COLORS), 0);
+        EXPECT_EQ(info.Info()->bmiHeader.biBitCount, depth);
+        if (depth == 16) {
+            EXPECT_EQ(info.Info()->bmiHeader.biCompression, BI_BITFIELDS);
+            ASSERT_NE(GetDIBits(screen, probe, 0, 1, nullptr, info.Info(), DIB_RGB_COLORS), 0);
+            const DWORD* masks = reinterpret_cast<const DWORD*>(info.Info()->bmiColors);
+            EXPECT_EQ(masks[0], 0xF800u);
+            EXPECT_EQ(masks[1], 0x07E0u);
+            EXPECT_EQ(masks[2], 0x001Fu);
+        } else {
+            EXPECT_EQ(info.Info()->bmiHeader.biCompression, BI_RGB);
+        }
+        DeleteObject(probe);
+        ReleaseDC(nullptr, screen);
+    }
+    SetDisplayDepth(32);
+}
+
+TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
+    // A bottom-up 2 x 3 DIB; stored rows: bottom (1, 2), middle (3, 4), top (5, 6).
+    DibSpec spec;
+    spec.width = 2;
+    spec.height = 3;
+    spec.bits = 32;
+    spec.top_down = false;
+    DibInfo info(spec);
+    const DWORD bits[6] = {1, 2, 3, 4, 5, 6};
+    MemoryDC dest(DibSpec{});
+    // The 2 x 2 block whose lower-left corner is scan line 1: rows top, middle.
+    ASSERT_EQ(
+        SetDIBitsToDevice(dest.dc(), 0, 0, 2, 2, 0, 1, 0, 3, bits, info.Info(), DIB_RGB_COLORS), 3);
+    EXPECT_EQ(dest.pixels32()[0], 5u);
+    EXPECT_EQ(dest.pixels32()[1], 6u);
+    EXPECT_EQ(dest.pixels32()[10], 3u);
+    EXPECT_EQ(dest.pixels32()[20], 0u);
+
+    // Only scan lines 1 and 2 handed over (start 1, 2 lines).
+    MemoryDC part(DibSpec{});
+    ASSERT_EQ(
+        SetDIBitsToDevice(part.dc(), 0, 0, 2, 2, 0, 1, 1, 2, bits + 2, info.Info(), DIB_RGB_COLORS),
+        2);
+    EXPECT_EQ(part.pixels32()[0], 5u);
+    EXPECT_EQ(part.pixels32()[10], 3u);
+}
+
+TEST(DibDrawing, StretchDIBitsDoublesAndFlips) {
+    DibSpec spec;
+    spec.width = 2;
+    spec.height = 2;
+    spec.bits = 32;
+    spec.top_down = false;
+    DibInfo info(spec);
+    const DWORD bits[4] = {1, 2, 3, 4};  // bottom row 1 2, top row 3 4
+    MemoryDC dest(DibSpec{});
+    ASSERT_NE(StretchDIBits(dest.dc(), 0, 0, 4, 4, 0, 0, 2, 2, bits, info.Info(), DIB_RGB_COLORS,
+                            SRCCOPY),
+              0);
+    const DWORD expected[4][4] = {{3, 3, 4, 4}, {3, 3, 4, 4}, {1, 1, 2, 2}, {1, 1, 2, 2}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(dest.pixels32()[y * 10 + x], expected[y][x]);
+    }
+    // A negative destination width mirrors.
+    ASSERT_NE(StretchDIBits(dest.dc(), 5, 0, -2, 2, 0, 0, 2, 2, bits, info.Info(), DIB_RGB_COLORS,
+                            SRCCOPY),
+              0);
+    EXPECT_EQ(dest.pixels32()[3], 4u);
+    EXPECT_EQ(dest.pixels32()[4], 3u);
+}
+
+TEST(DeviceDependentBits, RowsPaddedToSixteenBitsTopRowFirst) {
+    const BYTE rows[4] = {0xA0, 0x00, 0x50, 0x00};  // 3 x 2 pixels, one bit each
+    HBITMAP mono = CreateBitmap(3, 2, 1, 1, rows);
+    BITMAP info{};
+    ASSERT_EQ(GetObjectA(mono, sizeof(info), &info), static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(info.bmWidthBytes, 2);
+    EXPECT_EQ(info.bmBitsPixel, 1);
+    EXPECT_EQ(info.bmBits, nullptr);
+    BYTE back[4] = {};
+    EXPECT_EQ(GetBitmapBits(mono, sizeof(back), back), 4);
+    EXPECT_EQ(back[0], 0xA0);
+    EXPECT_EQ(back[2], 0x50);
+    MemoryDC dc(mono);
+    EXPECT_EQ(GetPixel(dc.dc(), 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc.dc(), 1, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc.dc(), 1, 1), RGB(255, 255, 255));
+}
+
+TEST(DibSection, RejectsBadHeaders) {
+    DibSpec spec;
+    DibInfo info(spec);
+    info.Info()->bmiHeader.biBitCount = 7;
+    void* bits = reinterpret_cast<void*>(1);
+    EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    EXPECT_EQ(bits, nullptr);
+    info.Info()->bmiHeader.biBitCount = 32;
+    info.Info()->bmiHeader.biWidth = -4;
+    EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    info.Info()->bmiHeader.biWidth = 4;
+    info.Info()->bmiHeader.biCompression = BI_RLE8;
+    EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+}
+
+}  // namespace
