@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/kernel/win_types.h"
+
 struct Point {
     std::int16_t x;
     std::int16_t y;
@@ -83,4 +85,13 @@ struct Rect {
 inline Rect MakeRect(int x, int y, int width, int height) {
     return Rect{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                 static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)};
+}
+
+// The platform's rectangles run from left/top to right/bottom exclusive.
+inline Rect FromWinRect(const win::RECT& r) {
+    return MakeRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+inline win::RECT ToWinRect(const Rect& r) {
+    return win::RECT{r.x, r.y, r.x + r.width, r.y + r.height};
 }

@@ -118,6 +118,15 @@ TEST(Rect, ClampIntoBounds) {
     EXPECT_EQ(kept, MakeRect(0, 0, 150, 80));
 }
 
+TEST(Rect, ConvertsToAndFromThePlatformRectangle) {
+    const win::RECT platform = ToWinRect(MakeRect(-5, 10, 20, 30));
+    EXPECT_EQ(platform.left, -5);
+    EXPECT_EQ(platform.top, 10);
+    EXPECT_EQ(platform.right, 15);
+    EXPECT_EQ(platform.bottom, 40);
+    EXPECT_EQ(FromWinRect(platform), MakeRect(-5, 10, 20, 30));
+}
+
 TEST(Rect, ParseRectKeepsAnOuterScanRunning) {
     NextToken("a;b", ";");
     Rect r = MakeRect(1, 2, 3, 4);
