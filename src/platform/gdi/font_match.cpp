@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 
 namespace win {
@@ -72,6 +73,16 @@ std::mutex& FontconfigLock() {
     return lock;
 }
 
+// fontconfig's configuration lives until exit and is freed then, so that
+// leak checkers see a clean exit.
+void StartFontconfig() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        FcInit();
+        std::atexit([] { FcFini(); });
+    });
+}
+
 }  // namespace
 
 std::string SubstituteFamily(const std::string& face, BYTE pitch_and_family) {
@@ -86,6 +97,7 @@ std::string SubstituteFamily(const std::string& face, BYTE pitch_and_family) {
 bool MatchFontFile(const std::string& face, LONG weight, bool italic, BYTE pitch_and_family,
                    FontFile* out) {
     std::lock_guard<std::mutex> guard(FontconfigLock());
+    StartFontconfig();
     FcPattern* pattern = FcPatternCreate();
     std::string family = SubstituteFamily(face, pitch_and_family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
