@@ -1,0 +1,5 @@
+#include "commands.h"
+
+int RunCutCommand(CommandArgs) {
+    return Failure("cut: not available yet");
+}

@@ -1,0 +1,5 @@
+#include "commands.h"
+
+int RunGridCommand(CommandArgs) {
+    return Failure("grid: not available yet");
+}

@@ -1,0 +1,31 @@
+// pwpuz: the puzzle authoring tool.
+//   pwpuz COMMAND ARGUMENTS...   (pwpuz --help lists the commands)
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+namespace {
+
+int PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage:\n");
+    for (const Command& command : AllCommands()) {
+        std::fprintf(out, "  pwpuz %s %s\n", command.name, command.usage);
+    }
+    return out == stdout ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return PrintUsage(stderr);
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        return PrintUsage(stdout);
+    }
+    const Command* command = FindCommand(argv[1]);
+    if (command == nullptr) {
+        std::fprintf(stderr, "pwpuz: unknown command \"%s\"\n", argv[1]);
+        return PrintUsage(stderr);
+    }
+    return command->run(CommandArgs(argv + 2, static_cast<std::size_t>(argc - 2)));
+}

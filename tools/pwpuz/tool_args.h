@@ -1,0 +1,9 @@
+// Small readers for the option values of pwpuz subcommands.
+#pragma once
+
+#include <cstdint>
+
+// A whole decimal integer (an optional "-" sign, digits, nothing else).
+bool ParseInteger(const char* text, std::int64_t& value);
+// Two positive whole numbers joined by an "x": "640x480", "6x8".
+bool ParseDimensions(const char* text, int& first, int& second);
