@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/error_reporter.h"
+#include "foundation/file_path.h"
 #include "foundation/format.h"
 #include "foundation/status.h"
 #include "foundation/text_helpers.h"
@@ -39,22 +40,6 @@ bool ParseReference(const char* text, int& tip, int& id) {
     return true;
 }
 
-// The file name without folder and extension.
-VString StemOf(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p) {
-        if (*p == '/' || *p == '\\') name = p + 1;
-    }
-    const char* dot = nullptr;
-    for (const char* p = name; *p; ++p) {
-        if (*p == '.') dot = p;
-    }
-    const int length = static_cast<int>(dot ? dot - name : std::strlen(name));
-    VString stem;
-    if (length > 0) stem.Assign(name, 0, length);
-    return stem;
-}
-
 }  // namespace
 
 Traductor::Traductor() = default;
@@ -83,7 +68,7 @@ VString Traductor::DefaultPath() const {
 bool Traductor::Load(const char* path) {
     index_.Clear();
     const VString file = path ? VString(path) : DefaultPath();
-    if (baseName_.Length() == 0) baseName_ = StemOf(file);
+    if (baseName_.Length() == 0) baseName_ = FilePath(file).Name();
 
     DixFile dix(file);
     Status status = dix.Open();
