@@ -315,6 +315,18 @@ TEST_F(ShapeTest, FrameAndInvertRect) {
     EXPECT_EQ(FrameRect(dc_, &backwards, black), 0);
 }
 
+TEST_F(ShapeTest, FillRectTakesSystemColourIndexes) {
+    RECT r{0, 0, 2, 2};
+    FillRect(dc_, &r, reinterpret_cast<HBRUSH>(6));  // no provider: nothing drawn
+    EXPECT_EQ(Count(kWhite), 256);
+    SetSystemColourBrushProvider([](int index) {
+        return static_cast<HBRUSH>(GetStockObject(index == 5 ? BLACK_BRUSH : WHITE_BRUSH));
+    });
+    FillRect(dc_, &r, reinterpret_cast<HBRUSH>(6));  // COLOR_WINDOW + 1
+    EXPECT_EQ(Count(kBlack), 4);
+    SetSystemColourBrushProvider(nullptr);
+}
+
 TEST_F(ShapeTest, DottedPenGapsFollowTheBackgroundMode) {
     UsePen(PS_DOT, 1, kBlack);
     SetBkColor(dc_, kRed);

@@ -29,13 +29,19 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_wid
 BOOL Polygon(HDC hdc, const POINT* points, int count);
 BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons);
 
-// Rectangle calls that ignore the pen and the mix mode.
+// Rectangle calls that ignore the pen and the mix mode. FillRect and
+// FrameRect also take a system colour index + 1 as the brush, as Windows
+// does, once the window system has installed its system colour brushes.
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);
 BOOL InvertRect(HDC hdc, const RECT* rect);
 // Inverts every other pixel of the rectangle's one-pixel frame; drawing the
 // same rectangle again restores it.
 BOOL DrawFocusRect(HDC hdc, const RECT* rect);
+
+// For the window system: answers the brush of a system colour (COLOR_*).
+using SystemColourBrushProvider = HBRUSH (*)(int index);
+void SetSystemColourBrushProvider(SystemColourBrushProvider provider);
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 HRGN CreateEllipticRgnIndirect(const RECT* rect);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <cstdint>
+
 #include "platform/gdi/shape.h"
 #include "platform/gdi/shape_paint.h"
 #include "platform/kernel/error_codes.h"
@@ -9,6 +12,17 @@ namespace {
 
 constexpr BYTE kPatCopy = 0xF0;
 constexpr BYTE kDstInvert = 0x55;
+constexpr std::uintptr_t kLastSystemColour = 31;
+
+std::atomic<SystemColourBrushProvider> g_system_brushes{nullptr};
+
+// A brush handle, or a system colour index + 1 turned into its brush.
+HBRUSH ResolveBrush(HBRUSH brush) {
+    auto value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value == 0 || value > kLastSystemColour + 1) return brush;
+    SystemColourBrushProvider provider = g_system_brushes.load();
+    return provider ? provider(static_cast<int>(value - 1)) : nullptr;
+}
 
 DeviceContext* DcFor(HDC hdc, const RECT* rect) {
     DeviceContext* dc = LookupDC(hdc);
@@ -55,7 +69,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     SpanList spans;
     for (LONG y = r.top; y < r.bottom; ++y)
         spans.Add(y, r.left, r.right);
-    painter.Paint(spans, PatternForBrush(*dc, brush), kPatCopy);
+    painter.Paint(spans, PatternForBrush(*dc, ResolveBrush(brush)), kPatCopy);
     return 1;
 }
 
@@ -68,8 +82,12 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     SpanList frame;
     AddFrame(painter.ToSurface(*rect), frame);
     frame.Normalize();
-    painter.Paint(frame, PatternForBrush(*dc, brush), kPatCopy);
+    painter.Paint(frame, PatternForBrush(*dc, ResolveBrush(brush)), kPatCopy);
     return 1;
+}
+
+void SetSystemColourBrushProvider(SystemColourBrushProvider provider) {
+    g_system_brushes.store(provider);
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect) {
