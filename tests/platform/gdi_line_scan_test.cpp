@@ -137,5 +137,21 @@ TEST(LineScan, WideLineIsACapsuleWithRoundCaps) {
     EXPECT_EQ(out.Spans().size(), 3u);
 }
 
+TEST(LineScan, LimitedWideLineKeepsThePixelsInTheLimit) {
+    const RECT limit{0, 0, 20, 20};
+    SpanList full, limited;
+    AddWideLine({-50, -40}, {60, 70}, 4, full);
+    AddWideLine({-50, -40}, {60, 70}, 4, limited, &limit);
+    full.Normalize();
+    limited.Normalize();
+    for (LONG y = 0; y < 20; ++y) {
+        for (LONG x = 0; x < 20; ++x)
+            EXPECT_EQ(full.Contains(x, y), limited.Contains(x, y));
+    }
+    SpanList far;
+    AddWideLine({0, -100000000}, {0, 100000000}, 3, far, &limit);
+    EXPECT_LE(far.Spans().size(), 30u);
+}
+
 }  // namespace
 }  // namespace win

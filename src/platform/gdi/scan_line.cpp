@@ -78,7 +78,9 @@ class RowExtents {
 
     void Stamp(LONG x, LONG y, const SpanList& disc) {
         for (const Span& s : disc.Spans()) {
-            std::size_t row = static_cast<std::size_t>(s.y + y - top_);
+            LONG offset = s.y + y - top_;
+            if (offset < 0 || offset >= static_cast<LONG>(left_.size())) continue;
+            std::size_t row = static_cast<std::size_t>(offset);
             left_[row] = std::min(left_[row], s.left + x);
             right_[row] = std::max(right_[row], s.right + x);
         }
@@ -98,15 +100,24 @@ class RowExtents {
 
 }  // namespace
 
-void AddWideLine(POINT from, POINT to, LONG width, SpanList& out) {
+void AddWideLine(POINT from, POINT to, LONG width, SpanList& out, const RECT* limit) {
     LONG half = width / 2;
     SpanList disc;
     AddEllipseSpans(RECT{-half, -half, width - half, width - half}, disc);
     LONG top = std::min(from.y, to.y) - half;
     LONG bottom = std::max(from.y, to.y) + width - half;
-    RowExtents rows(top, bottom);
     LineStepper steps(from, to);
-    steps.VisitAll([&](LONG x, LONG y) { rows.Stamp(x, y, disc); });
+    LONG first = 0, last = steps.Length();
+    if (limit) {
+        RECT reach{limit->left - width, limit->top - width, limit->right + width,
+                   limit->bottom + width};
+        steps.ClipRange(reach, &first, &last);
+        top = std::max(top, reach.top);
+        bottom = std::min(bottom, reach.bottom);
+        if (top >= bottom) return;
+    }
+    RowExtents rows(top, bottom);
+    steps.Visit(first, last, [&](LONG x, LONG y) { rows.Stamp(x, y, disc); });
     rows.Stamp(to.x, to.y, disc);
     rows.Emit(out);
 }

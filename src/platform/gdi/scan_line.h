@@ -72,7 +72,8 @@ void LineStepper::Visit(LONG first, LONG last, Plot&& plot) const {
 }
 
 // Pixels of a line drawn with a round pen of the given width (> 1), caps
-// included at both ends.
-void AddWideLine(POINT from, POINT to, LONG width, SpanList& out);
+// included at both ends. With a limit, only the part of the line that can
+// reach the limit rectangle is stamped (pixels outside it may be left out).
+void AddWideLine(POINT from, POINT to, LONG width, SpanList& out, const RECT* limit = nullptr);
 
 }  // namespace win

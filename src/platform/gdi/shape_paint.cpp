@@ -99,8 +99,9 @@ void ShapePainter::StrokePath(const POINT* points, int count, bool closed) {
         return;
     }
     SpanList wide;
+    RECT limit = dc_.EffectiveClip().Box();
     for (int i = 0; i < segments; ++i) {
-        AddWideLine(points[i], points[(i + 1) % count], stroke_.width, wide);
+        AddWideLine(points[i], points[(i + 1) % count], stroke_.width, wide, &limit);
     }
     wide.Normalize();
     PaintWithPen(wide);
