@@ -40,6 +40,17 @@ bool ParseInteger(std::string_view word, long minimum, long maximum, long& value
     return ec == std::errc() && ptr == end && value >= minimum && value <= maximum;
 }
 
+// A message quoting a word, built by appending: GCC 12 warns wrongly about a chain of
+// string + operators here.
+std::string Quoted(std::string_view before, std::string_view word, std::string_view rest = {}) {
+    std::string message(before);
+    message.append("'");
+    message.append(word);
+    message.append("'");
+    message.append(rest);
+    return message;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -89,7 +100,7 @@ bool LineParser::ParseNumbers(std::string_view head, DixEntry& entry) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         long value = 0;
         if (!ParseInteger(words[i], INT16_MIN, INT16_MAX, value)) {
-            return Fail("'" + std::string(words[i]) + "' is not a 16-bit decimal number");
+            return Fail(Quoted("", words[i], " is not a 16-bit decimal number"));
         }
         *fields[i] = static_cast<int16_t>(value);
     }
@@ -127,7 +138,9 @@ bool LineParser::Unescape(std::string_view text, std::string& bytes) {
                 c = static_cast<char>(high * 16 + low);
                 i += 2;
             } else {
-                return Fail("unknown escape '\\" + cp1252::ToUtf8(std::string(1, kind)) + "'");
+                std::string escape = "\\";
+                escape.append(cp1252::ToUtf8(std::string_view(&kind, 1)));
+                return Fail(Quoted("unknown escape ", escape));
             }
         }
         if (c == '\0') return Fail("a text cannot hold a NUL byte");
@@ -139,7 +152,7 @@ bool LineParser::Unescape(std::string_view text, std::string& bytes) {
 bool LineParser::ParseVersion(std::string_view line, uint16_t& version) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty() || words[0] != "@version") {
-        return Fail("unknown directive '" + std::string(words.empty() ? line : words[0]) + "'");
+        return Fail(Quoted("unknown directive ", words.empty() ? line : words[0]));
     }
     long value = 0;
     if (words.size() != 2 || !ParseInteger(words[1], 0, UINT16_MAX, value)) {
