@@ -55,7 +55,11 @@ DWORD PixelForColour(const DeviceContext& dc, COLORREF colour) {
     COLORREF rgb = colour & 0xFFFFFF;
     const PaletteObject* palette = SelectedPalette(dc);
     const bool device_palette = IsPaletteDeviceSurface(surface);
-    if (flags & (kIndexFlag | kPaletteRgbFlag)) {
+    // Without a palette device a palette-relative colour is the plain colour;
+    // a palette index still names the selected palette's entry.
+    const bool use_palette =
+        (flags & kIndexFlag) || ((flags & kPaletteRgbFlag) && PaletteDisplay());
+    if (use_palette) {
         if (palette != nullptr) {
             std::size_t index = colour & 0xFFFF;
             if (!(flags & kIndexFlag)) {

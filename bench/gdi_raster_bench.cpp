@@ -1,0 +1,119 @@
+// Raster operations on 32-bit DIB sections, each measured against memcpy of
+// the same bytes in the same run: the "x_memcpy" counter is the ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+using namespace win;
+using Clock = std::chrono::steady_clock;
+
+struct Surface32 {
+    Surface32(int w, int h) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        dc = CreateCompatibleDC(nullptr);
+        old = SelectObject(dc, bitmap);
+        auto* p = static_cast<DWORD*>(bits);
+        for (int i = 0; i < w * h; ++i)
+            p[i] = static_cast<DWORD>(i * 2654435761u);
+    }
+    ~Surface32() {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    HBITMAP bitmap = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ old = nullptr;
+    void* bits = nullptr;
+};
+
+// Seconds for one memcpy of `bytes` between two buffers (best of several).
+double MemcpySeconds(std::size_t bytes) {
+    static std::map<std::size_t, double> measured;
+    auto it = measured.find(bytes);
+    if (it != measured.end()) return it->second;
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = Clock::now();
+        constexpr int kRepeats = 10;
+        for (int i = 0; i < kRepeats; ++i) {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        best =
+            std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kRepeats);
+    }
+    measured[bytes] = best;
+    return best;
+}
+
+void RunRop(benchmark::State& state, DWORD rop) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Surface32 source(w, h), dest(w, h);
+    HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
+    HGDIOBJ old_brush = SelectObject(dest.dc, brush);
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    const double baseline = MemcpySeconds(bytes);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        BitBlt(dest.dc, 0, 0, w, h, source.dc, 0, 0, rop);
+        benchmark::DoNotOptimize(dest.bits);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["x_memcpy"] = best / baseline;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    SelectObject(dest.dc, old_brush);
+    DeleteObject(brush);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(1) * 4;
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_SrcCopy(benchmark::State& state) {
+    RunRop(state, SRCCOPY);
+}
+void BM_SrcAnd(benchmark::State& state) {
+    RunRop(state, SRCAND);
+}
+void BM_SrcInvert(benchmark::State& state) {
+    RunRop(state, SRCINVERT);
+}
+// DSPDxax: pattern, source and destination, no dedicated kernel.
+void BM_GenericTernary(benchmark::State& state) {
+    RunRop(state, 0x00E20746);
+}
+
+#define PW_SIZES Args({512, 512})->Args({1920, 1080})
+BENCHMARK(BM_Memcpy)->PW_SIZES;
+BENCHMARK(BM_SrcCopy)->PW_SIZES;
+BENCHMARK(BM_SrcAnd)->PW_SIZES;
+BENCHMARK(BM_SrcInvert)->PW_SIZES;
+BENCHMARK(BM_GenericTernary)->PW_SIZES;
+
+}  // namespace
