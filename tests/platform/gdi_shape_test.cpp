@@ -356,6 +356,14 @@ TEST_F(ShapeTest, ShapesFollowTheWindowOriginAndClip) {
     EXPECT_TRUE(SameRect(Ink(), RECT{0, 7, 5, 8}));
 }
 
+TEST_F(ShapeTest, HugeShapesDrawOnlyWhatCanBeSeen) {
+    UsePen(PS_SOLID, 1, kBlack);
+    UseBrush(kRed);
+    ASSERT_TRUE(Rectangle(dc_, -100000000, 4, 100000000, 100000000));
+    ASSERT_TRUE(Ellipse(dc_, -100000000, -100000000, 100000000, 100000000));
+    EXPECT_EQ(Count(kRed), 256);
+}
+
 TEST_F(ShapeTest, LineDdaVisitsTheLinePixels) {
     std::vector<POINT> seen;
     auto proc = [](int x, int y, LPARAM data) {

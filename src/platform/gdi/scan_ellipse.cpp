@@ -21,36 +21,51 @@ LONG EllipseRowIndent(LONG w, LONG h, LONG row) {
     return std::clamp<LONG>(indent, 0, (w - 1) / 2);
 }
 
+// The rows of the box to produce: all, or those inside the limit.
+void RowRange(const RECT& box, const RECT* rows, LONG* first, LONG* last) {
+    LONG h = box.bottom - box.top;
+    *first = 0;
+    *last = h;
+    if (!rows) return;
+    *first = std::clamp<LONG>(rows->top - box.top, 0, h);
+    *last = std::clamp<LONG>(rows->bottom - box.top, *first, h);
+}
+
 RECT Inset(const RECT& box, LONG by) {
     return RECT{box.left + by, box.top + by, box.right - by, box.bottom - by};
 }
 
 }  // namespace
 
-void AddEllipseSpans(const RECT& box, SpanList& out) {
+void AddEllipseSpans(const RECT& box, SpanList& out, const RECT* rows) {
     LONG w = box.right - box.left;
     LONG h = box.bottom - box.top;
     if (w <= 0 || h <= 0) return;
-    for (LONG row = 0; row < h; ++row) {
+    LONG first, last;
+    RowRange(box, rows, &first, &last);
+    for (LONG row = first; row < last; ++row) {
         LONG indent = EllipseRowIndent(w, h, row);
         out.Add(box.top + row, box.left + indent, box.right - indent);
     }
 }
 
-void AddRoundRectSpans(const RECT& box, LONG corner_w, LONG corner_h, SpanList& out) {
+void AddRoundRectSpans(const RECT& box, LONG corner_w, LONG corner_h, SpanList& out,
+                       const RECT* rows) {
     LONG w = box.right - box.left;
     LONG h = box.bottom - box.top;
     if (w <= 0 || h <= 0) return;
     corner_w = std::clamp<LONG>(corner_w, 0, w);
     corner_h = std::clamp<LONG>(corner_h, 0, h);
+    LONG first, last;
+    RowRange(box, rows, &first, &last);
     if (corner_w == 0 || corner_h == 0) {
-        for (LONG row = 0; row < h; ++row)
+        for (LONG row = first; row < last; ++row)
             out.Add(box.top + row, box.left, box.right);
         return;
     }
     LONG top_rows = corner_h / 2;
     LONG bottom_start = h - (corner_h - top_rows);
-    for (LONG row = 0; row < h; ++row) {
+    for (LONG row = first; row < last; ++row) {
         LONG indent = 0;
         if (row < top_rows) {
             indent = EllipseRowIndent(corner_w, corner_h, row);

@@ -8,10 +8,12 @@
 
 namespace win {
 
-// The filled ellipse inscribed in box.
-void AddEllipseSpans(const RECT& box, SpanList& out);
+// The filled ellipse inscribed in box. When rows is given, only the rows
+// rows->top .. rows->bottom - 1 are produced.
+void AddEllipseSpans(const RECT& box, SpanList& out, const RECT* rows = nullptr);
 // The filled rectangle with corners rounded by ellipses corner_w x corner_h.
-void AddRoundRectSpans(const RECT& box, LONG corner_w, LONG corner_h, SpanList& out);
+void AddRoundRectSpans(const RECT& box, LONG corner_w, LONG corner_h, SpanList& out,
+                       const RECT* rows = nullptr);
 
 // Pixels of the filled shape that an outline of the given width covers: the
 // shape minus the same shape shrunk by width on every side (normalized).

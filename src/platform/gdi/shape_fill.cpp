@@ -21,21 +21,25 @@ struct ShapeSpec {
     LONG corner_h = 0;
 };
 
-void AddRectSpans(const RECT& box, SpanList& out) {
-    for (LONG y = box.top; y < box.bottom; ++y)
+void AddRectSpans(const RECT& box, SpanList& out, const RECT& rows) {
+    LONG top = std::max(box.top, rows.top), bottom = std::min(box.bottom, rows.bottom);
+    for (LONG y = top; y < bottom; ++y)
         out.Add(y, box.left, box.right);
 }
 
-void AddShape(const ShapeSpec& spec, const RECT& box, LONG shrink, SpanList& out) {
+// The shape's runs in the rows of `rows` (logical; the rest cannot be seen).
+void AddShape(const ShapeSpec& spec, const RECT& box, LONG shrink, const RECT& rows,
+              SpanList& out) {
     switch (spec.kind) {
         case ShapeKind::Rectangle:
-            AddRectSpans(box, out);
+            AddRectSpans(box, out, rows);
             break;
         case ShapeKind::Ellipse:
-            AddEllipseSpans(box, out);
+            AddEllipseSpans(box, out, &rows);
             break;
         case ShapeKind::RoundRect:
-            AddRoundRectSpans(box, spec.corner_w - 2 * shrink, spec.corner_h - 2 * shrink, out);
+            AddRoundRectSpans(box, spec.corner_w - 2 * shrink, spec.corner_h - 2 * shrink, out,
+                              &rows);
             break;
     }
 }
@@ -62,15 +66,16 @@ BOOL DrawShape(HDC hdc, ShapeSpec spec) {
     if (RectEmpty(spec.box) || !dc->surface) return TRUE;
     ShapePainter painter(*dc);
     const PenStroke& stroke = painter.Stroke();
+    RECT rows = OffsetRectBy(dc->EffectiveClip().Box(), -dc->OffsetX(), -dc->OffsetY());
     SpanList inside, outline;
     if (stroke.null) {
         RECT smaller{spec.box.left, spec.box.top, spec.box.right - 1, spec.box.bottom - 1};
-        AddShape(spec, smaller, 0, inside);
+        AddShape(spec, smaller, 0, rows, inside);
     } else {
         RECT outer = PenBox(spec.box, stroke);
         SpanList whole;
-        AddShape(spec, outer, 0, whole);
-        AddShape(spec, Inset(outer, stroke.width), stroke.width, inside);
+        AddShape(spec, outer, 0, rows, whole);
+        AddShape(spec, Inset(outer, stroke.width), stroke.width, rows, inside);
         whole.Normalize();
         inside.Normalize();
         outline = SpanList::Subtract(whole, inside);
