@@ -139,6 +139,13 @@ TEST_F(TextTest, AntiAliasingBlendsOnDirectColourAndThresholdsOnPalettes) {
     UseFont(-16, FW_NORMAL, ANTIALIASED_QUALITY);
     TextOutA(dc_, 4, 4, "Wave", 4);
     EXPECT_GT(Colours().size(), 3u);  // greys between black and white
+    for (int bits : {24, 16}) {
+        SCOPED_TRACE(bits);
+        MakeCanvas(100, 30, bits);
+        UseFont(-16, FW_NORMAL, ANTIALIASED_QUALITY);
+        TextOutA(dc_, 4, 4, "Wave", 4);
+        EXPECT_GT(Colours().size(), 3u);
+    }
     for (int bits : {8, 4, 1}) {
         SCOPED_TRACE(bits);
         MakeCanvas(100, 30, bits);
