@@ -57,7 +57,7 @@ TEST_F(ResourceTest, FoundByIdByNumberTextAndByNameIgnoringCase) {
     for (const Case& c : cases) {
         HRSRC found = FindResourceA(Program(), c.name, c.type);
         ASSERT_NE(found, nullptr);
-        HGLOBAL_RESOURCE loaded = LoadResource(Program(), found);
+        HANDLE loaded = LoadResource(Program(), found);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(LockResource(loaded), c.data);
         EXPECT_EQ(SizeofResource(Program(), found), c.size);

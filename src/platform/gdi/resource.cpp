@@ -52,7 +52,7 @@ struct ResourceKey {
     }
 };
 
-struct ResourceEntry : HRSRC__, HRESDATA__ {
+struct ResourceEntry : HRSRC__ {
     ResourceKey type;
     ResourceKey name;
     const void* data = nullptr;
@@ -96,11 +96,10 @@ class ResourceTable {
     }
 
     // The entry behind a handle, or null for an unknown handle.
-    template <typename Handle>
-    ResourceEntry* EntryFor(Handle* handle) {
+    ResourceEntry* EntryFor(HRSRC handle) {
         std::lock_guard<std::mutex> guard(lock_);
         for (auto& e : entries_) {
-            if (static_cast<Handle*>(e.get()) == handle) return e.get();
+            if (static_cast<HRSRC>(e.get()) == handle) return e.get();
         }
         return nullptr;
     }
@@ -150,19 +149,18 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
     return entry;
 }
 
-HGLOBAL_RESOURCE LoadResource(HMODULE module, HRSRC resource) {
+HANDLE LoadResource(HMODULE module, HRSRC resource) {
     (void)module;
     ResourceEntry* entry = EntryOf(resource);
     if (!entry) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    return entry;
+    return static_cast<HANDLE>(const_cast<void*>(entry->data));
 }
 
-LPVOID LockResource(HGLOBAL_RESOURCE data) {
-    ResourceEntry* entry = data ? ResourceTable::Instance().EntryFor(data) : nullptr;
-    return entry ? const_cast<void*>(entry->data) : nullptr;
+LPVOID LockResource(HANDLE data) {
+    return data;
 }
 
 DWORD SizeofResource(HMODULE module, HRSRC resource) {
@@ -175,7 +173,7 @@ DWORD SizeofResource(HMODULE module, HRSRC resource) {
     return entry->size;
 }
 
-BOOL FreeResource(HGLOBAL_RESOURCE data) {
+BOOL FreeResource(HANDLE data) {
     (void)data;
     return FALSE;  // nothing to free; FALSE is the documented success
 }

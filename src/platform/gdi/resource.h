@@ -20,9 +20,6 @@ namespace win {
 
 struct HRSRC__ {};
 using HRSRC = HRSRC__*;
-struct HRESDATA__ {};
-// What LoadResource answers; LockResource turns it into the data.
-using HGLOBAL_RESOURCE = HRESDATA__*;
 
 // Integer resource names and types travel as pointers below 0x10000.
 inline LPSTR MAKEINTRESOURCEA(WORD id) {
@@ -55,10 +52,12 @@ void ClearResources();
 // Names and types are integer ids, "#123" (the same as id 123) or strings
 // compared without regard to case.
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
-HGLOBAL_RESOURCE LoadResource(HMODULE module, HRSRC resource);
-LPVOID LockResource(HGLOBAL_RESOURCE data);
+// As on Windows, the handle LoadResource answers (an HGLOBAL) is the address
+// of the data, and LockResource gives it back as a pointer.
+HANDLE LoadResource(HMODULE module, HRSRC resource);
+LPVOID LockResource(HANDLE data);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
-BOOL FreeResource(HGLOBAL_RESOURCE data);
+BOOL FreeResource(HANDLE data);
 
 // A bitmap compatible with the display (a monochrome bitmap for a one-bit
 // resource); the caller deletes it.
