@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
@@ -362,6 +363,30 @@ TEST_F(ShapeTest, HugeShapesDrawOnlyWhatCanBeSeen) {
     ASSERT_TRUE(Rectangle(dc_, -100000000, 4, 100000000, 100000000));
     ASSERT_TRUE(Ellipse(dc_, -100000000, -100000000, 100000000, 100000000));
     EXPECT_EQ(Count(kRed), 256);
+}
+
+RECT g_damage{0, 0, 0, 0};
+
+TEST(ScreenShapes, WindowDcDrawsAtItsOriginInsideItsVisibleRegionAndReportsDamage) {
+    ASSERT_TRUE(SetDisplaySize(64, 48));
+    Region visible(RECT{10, 10, 30, 30});
+    HDC dc = CreateScreenSurfaceDC(nullptr, POINT{10, 10}, &visible);
+    ASSERT_NE(dc, nullptr);
+    SetScreenDamageListener([](const RECT& r) { g_damage = r; });
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));  // the screen starts black
+    Rectangle(dc, -5, -5, 50, 50);
+    SetScreenDamageListener(nullptr);
+    std::shared_ptr<Surface> screen = ScreenSurface();
+    DWORD white = screen->ValueOf(RGB(255, 255, 255));
+    EXPECT_EQ(screen->PixelValue(10, 10), white);
+    EXPECT_EQ(screen->PixelValue(29, 29), white);
+    EXPECT_NE(screen->PixelValue(30, 30), white);
+    EXPECT_NE(screen->PixelValue(9, 10), white);
+    EXPECT_EQ(g_damage.left, 10);
+    EXPECT_EQ(g_damage.top, 10);
+    EXPECT_EQ(g_damage.right, 30);
+    EXPECT_EQ(g_damage.bottom, 30);
+    DeleteDC(dc);
 }
 
 TEST_F(ShapeTest, LineDdaVisitsTheLinePixels) {

@@ -35,7 +35,7 @@ void ShapePainter::Paint(const SpanList& spans, const Pattern& pattern, BYTE rop
     if (pattern.null || spans.Empty()) return;
     for (const Span& s : spans.Spans())
         PaintSpan(dc_, s.y, s.left, s.right, pattern, rop3);
-    Touch(IntersectRects(spans.Bounds(), dc_.surface ? dc_.surface->Bounds() : RECT{}));
+    Touch(IntersectRects(spans.Bounds(), dc_.EffectiveClip().Box()));
 }
 
 void ShapePainter::PaintWithPen(const SpanList& spans) {

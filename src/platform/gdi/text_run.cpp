@@ -75,7 +75,8 @@ class RunPainter {
     }
 
   private:
-    void Touch(const RECT& r) {
+    void Touch(const RECT& touched) {
+        RECT r = IntersectRects(touched, dc_.EffectiveClip().Box());
         if (RectEmpty(r)) return;
         if (RectEmpty(touched_)) {
             touched_ = r;
