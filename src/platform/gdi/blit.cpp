@@ -85,36 +85,45 @@ void CopyRows(DeviceContext& dc, const RECT& dest, const Surface& source, LONG d
     });
 }
 
+// Source column of every destination column of the operation (or -1 where
+// the source surface has none).
+std::vector<LONG> ColumnMap(const Geometry& g, const Surface& source) {
+    const LONG dest_w = g.dest.right - g.dest.left, src_w = g.source.right - g.source.left;
+    std::vector<LONG> columns(static_cast<std::size_t>(dest_w));
+    for (LONG i = 0; i < dest_w; ++i) {
+        const LONG sx = MapAxis(i, dest_w, g.source.left, src_w, g.mirror_x);
+        columns[i] = sx >= 0 && sx < source.Width() ? sx : -1;
+    }
+    return columns;
+}
+
 void StretchRows(DeviceContext& dc, const Geometry& g, const Surface& source,
                  const PixelConverter& converter, BYTE rop, const Pattern* pattern) {
     Surface& target = *dc.surface;
-    const LONG dest_w = g.dest.right - g.dest.left, dest_h = g.dest.bottom - g.dest.top;
-    const LONG src_w = g.source.right - g.source.left, src_h = g.source.bottom - g.source.top;
-    const RECT bounds = source.Bounds();
+    const LONG dest_h = g.dest.bottom - g.dest.top, src_h = g.source.bottom - g.source.top;
+    const std::vector<LONG> columns = ColumnMap(g, source);
+    std::vector<DWORD> source_row(static_cast<std::size_t>(source.Width()));
     RowBuffers buffers;
     ForEachClipRect(dc, g.dest, [&](const RECT& r) {
+        // The mapping is monotonic, so the columns with a source are one run.
+        LONG first = r.left, last = r.right;
+        while (first < last && columns[first - g.dest.left] < 0)
+            ++first;
+        while (last > first && columns[last - 1 - g.dest.left] < 0)
+            --last;
+        if (first >= last) return;
+        const LONG a = columns[first - g.dest.left], b = columns[last - 1 - g.dest.left];
+        const LONG low = std::min(a, b), count = std::max(a, b) - low + 1;
+        buffers.Reserve(last - first);
+        DWORD* values = buffers.source.data();
         for (LONG y = r.top; y < r.bottom; ++y) {
             const LONG sy = MapAxis(y - g.dest.top, dest_h, g.source.top, src_h, g.mirror_y);
-            if (sy < bounds.top || sy >= bounds.bottom) continue;
-            // Runs of columns whose source lies inside the source surface.
-            LONG x = r.left;
-            while (x < r.right) {
-                LONG sx = MapAxis(x - g.dest.left, dest_w, g.source.left, src_w, g.mirror_x);
-                if (sx < bounds.left || sx >= bounds.right) {
-                    ++x;
-                    continue;
-                }
-                const LONG start = x;
-                buffers.Reserve(r.right - start);
-                DWORD* values = buffers.source.data();
-                while (x < r.right) {
-                    sx = MapAxis(x - g.dest.left, dest_w, g.source.left, src_w, g.mirror_x);
-                    if (sx < bounds.left || sx >= bounds.right) break;
-                    values[x - start] = converter.Convert(source.PixelValue(sx, sy));
-                    ++x;
-                }
-                RopSurfaceRow(target, start, y, x - start, rop, values, pattern, buffers);
-            }
+            if (sy < 0 || sy >= source.Height()) continue;
+            source.ReadRow(low, sy, count, source_row.data());
+            converter.Convert(source_row.data(), source_row.data(), count);
+            for (LONG x = first; x < last; ++x)
+                values[x - first] = source_row[columns[x - g.dest.left] - low];
+            RopSurfaceRow(target, first, y, last - first, rop, values, pattern, buffers);
         }
     });
 }
