@@ -43,30 +43,29 @@ std::uint8_t LowByte(unsigned value) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
-// Sets kind and value type from the kind letter; false for an unknown letter.
+struct KindLetter {
+    char letter;
+    std::uint32_t kind;
+    std::uint8_t valueType;
+    std::uint16_t length;  // used when no digits follow the letter
+};
+
+constexpr KindLetter kKindLetters[] = {
+    {'#', kFieldNumber, kValueLong, 0}, {'$', kFieldMaskedText, kValueText, 0},
+    {'F', kFieldDate, kValueDate, 8},   {'O', kFieldOneChar, kValueChar, 1},
+    {'X', 0, kValuePlainText, 0},       {'!', kFieldInvalid, 0, 0},
+};
+
+// Sets kind, value type and length from the kind letter; false for an unknown letter.
 bool SetKind(FieldFormat& format, char letter) {
-    switch (letter) {
-        case '#':
-            format.kind = kFieldNumber, format.valueType = kValueLong;
-            return true;
-        case '$':
-            format.kind = kFieldMaskedText, format.valueType = kValueText;
-            return true;
-        case 'F':
-            format.kind = kFieldDate, format.valueType = kValueDate, format.length = 8;
-            return true;
-        case 'O':
-            format.kind = kFieldOneChar, format.valueType = kValueChar, format.length = 1;
-            return true;
-        case 'X':
-            format.valueType = kValuePlainText;
-            return true;
-        case '!':
-            format.kind = kFieldInvalid;
-            return true;
-        default:
-            return false;
+    for (const KindLetter& kind : kKindLetters) {
+        if (kind.letter != letter) continue;
+        format.kind = kind.kind;
+        format.valueType = kind.valueType;
+        format.length = kind.length;
+        return true;
     }
+    return false;
 }
 
 // The characters after a number's length, up to a blank, a "/" or the end.
