@@ -154,6 +154,50 @@ TEST_F(DibBitsTest, EightBitRequestsGetAColourTable) {
     EXPECT_LE(std::abs(nearest.rgbBlue - 77), 30);
 }
 
+class DibRoundTripTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+// Bits set into a bitmap and read back in the same format come back byte for
+// byte (padding included, which neither call touches). Indexed formats go
+// through a bitmap of their own format: a request for 4 or 8 bits from a
+// direct-colour bitmap gets a colour table of the platform's choosing.
+TEST_P(DibRoundTripTest, SetThenGetGivesTheSameBytes) {
+    const auto [bits, top_down] = GetParam();
+    DibSpec spec;
+    spec.width = 7;
+    spec.height = 3;
+    spec.bits = bits;
+    spec.top_down = top_down;
+    if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);
+    DibInfo info(spec);
+    const int stride = ((7 * bits + 31) / 32) * 4;
+    const int row_bytes = (7 * bits + 7) / 8;
+    std::vector<BYTE> in(static_cast<std::size_t>(stride) * 3, 0);
+    for (int y = 0; y < 3; ++y) {
+        for (int i = 0; i < row_bytes; ++i)
+            in[y * stride + i] = static_cast<BYTE>(37 * (y * 7 + i) + 11);
+        if (bits == 16) {
+            for (int i = 1; i < row_bytes; i += 2)
+                in[y * stride + i] &= 0x7F;  // 5-5-5
+        }
+        const int spare = row_bytes * 8 - 7 * bits;  // unused bits of the last byte
+        if (spare > 0) in[y * stride + row_bytes - 1] &= static_cast<BYTE>(0xFF << spare);
+    }
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap =
+        bits == 4 || bits == 8 ? gdi_test::MakeDib(spec) : CreateCompatibleBitmap(screen, 7, 3);
+    ASSERT_EQ(SetDIBits(screen, bitmap, 0, 3, in.data(), info.Info(), DIB_RGB_COLORS), 3);
+    std::vector<BYTE> out(in.size(), 0);
+    DibInfo query(spec);
+    ASSERT_EQ(GetDIBits(screen, bitmap, 0, 3, out.data(), query.Info(), DIB_RGB_COLORS), 3);
+    EXPECT_EQ(out, in);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DibRoundTripTest,
+                         ::testing::Combine(::testing::Values(1, 4, 8, 16, 24, 32),
+                                            ::testing::Bool()));
+
 TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
     for (int depth : {32, 16}) {
         ASSERT_TRUE(SetDisplayDepth(depth));
