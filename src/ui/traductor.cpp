@@ -1,13 +1,14 @@
 #include "ui/traductor.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_path.h"
 #include "foundation/format.h"
 #include "foundation/status.h"
 #include "foundation/text_helpers.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/module.h"
 #include "platform/user/message_box.h"
 #include "ui/dix_file.h"
 #include "ui/dix_writer.h"
@@ -55,14 +56,15 @@ VString Traductor::Language() const {
 }
 
 VString Traductor::DefaultPath() const {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    VString path(error ? "." : program.parent_path().c_str());
-    path.EnsureEndsWith('/');
-    path.Append(baseName_);
-    path.Append(language_);
-    path.Append(".dix");
-    return path;
+    char program[win::MAX_PATH * 4] = "";
+    const win::DWORD length = win::GetModuleFileNameA(nullptr, program, sizeof program);
+    const bool found = length > 0 && length < sizeof program;
+    const VString folder =
+        FilePath(found ? program : "").PathText(FilePath::kDrive | FilePath::kFolder);
+    VString name(baseName_);
+    name.Append(language_);
+    name.Append(".dix");
+    return FilePath(folder.Length() > 0 ? folder.Data() : ".", name).PathText();
 }
 
 bool Traductor::Load(const char* path) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dix_fixture.h"
@@ -44,6 +45,17 @@ TEST_F(TraductorTest, MissingFileIsReportedOnceAndLeavesTheDictionaryEmpty) {
     EXPECT_NE(boxes.OnlyText().find(path), std::string::npos);
     EXPECT_FALSE(dictionary.IsLoaded());
     EXPECT_STREQ(dictionary.Lookup(1, 10), "");
+}
+
+TEST_F(TraductorTest, WithoutAPathLoadsBaseNameAndLanguageBesideTheProgram) {
+    Traductor dictionary;
+    dictionary.SetBaseName("pwmissing");
+    dictionary.SetLanguage("zzz");
+    ErrorCapture boxes;
+    EXPECT_FALSE(dictionary.Load());
+    const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_NE(boxes.OnlyText().find(folder + "/pwmissingzzz.dix"), std::string::npos)
+        << boxes.OnlyText();
 }
 
 TEST_F(TraductorTest, ReloadingAMissingFileForgetsTheOldTexts) {
