@@ -146,6 +146,12 @@ TEST(ScreenDC, WindowDCHasAnOriginAndAVisibleRegion) {
     EXPECT_EQ(GetPixel(screen, 7, 5), RGB(128, 128, 128));
     EXPECT_EQ(GetPixel(screen, 8, 5), RGB(0, 0, 0));
     DeleteObject(clip);
+
+    // A new screen size (or depth) moves the DCs onto the new screen.
+    ASSERT_TRUE(SetDisplaySize(50, 20));
+    SelectClipRgn(window, nullptr);
+    PatBlt(window, 0, 0, 100, 100, PATCOPY);
+    EXPECT_EQ(GetPixel(screen, 49, 19), RGB(128, 128, 128));
     EXPECT_TRUE(DeleteDC(window));
     EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
 }

@@ -123,6 +123,17 @@ DeviceContext* LookupDC(HDC hdc) {
     return it == table.dcs.end() ? nullptr : it->second.get();
 }
 
+void RetargetScreenDCs() {
+    std::shared_ptr<Surface> screen = ScreenSurface();
+    DcTable& table = Dcs();
+    std::lock_guard lock(table.mutex);
+    for (auto& [key, dc] : table.dcs) {
+        if (dc->kind == DcKind::Memory) continue;
+        dc->surface = screen;
+        dc->InvalidateClip();
+    }
+}
+
 HDC CreateCompatibleDC(HDC hdc) {
     if (hdc != nullptr && LookupDC(hdc) == nullptr) {
         Fail(ERROR_INVALID_HANDLE);

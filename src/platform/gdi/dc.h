@@ -98,8 +98,9 @@ using WindowDCReleaser = int (*)(HWND window, HDC hdc);
 void SetWindowDCProvider(WindowDCProvider get, WindowDCReleaser release);
 
 // The screen surface (made in the display format on first use; remade by
-// SetDisplayDepth / SetDisplaySize). Drawing on it from more than one thread
-// takes ScreenMutex().
+// SetDisplayDepth / SetDisplaySize, which move every screen and window DC
+// onto the new one). Drawing on it from more than one thread takes
+// ScreenMutex().
 std::shared_ptr<Surface> ScreenSurface();
 std::recursive_mutex& ScreenMutex();
 // Called after every drawing call on the screen surface with the touched
@@ -107,5 +108,7 @@ std::recursive_mutex& ScreenMutex();
 using ScreenDamageListener = void (*)(const RECT& rect);
 void SetScreenDamageListener(ScreenDamageListener listener);
 void ReportScreenDamage(const DeviceContext& dc, const RECT& surface_rect);
+// Points every screen and window DC at the current screen surface.
+void RetargetScreenDCs();
 
 }  // namespace win

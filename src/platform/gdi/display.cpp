@@ -139,9 +139,12 @@ BOOL SetDisplayDepth(int bits_per_pixel) {
         return FALSE;
     }
     Display& d = TheDisplay();
-    std::lock_guard lock(d.mutex);
-    d.bits = bits_per_pixel;
-    RemakeScreen(d);
+    {
+        std::lock_guard lock(d.mutex);
+        d.bits = bits_per_pixel;
+        RemakeScreen(d);
+    }
+    RetargetScreenDCs();
     return TRUE;
 }
 
@@ -152,11 +155,15 @@ int GetDisplayDepth() {
 BOOL SetDisplaySize(int width, int height) {
     if (width < 1 || height < 1) return FALSE;
     Display& d = TheDisplay();
-    std::lock_guard lock(d.mutex);
-    d.width = width;
-    d.height = height;
-    RemakeScreen(d);
-    return d.screen ? TRUE : FALSE;
+    {
+        std::lock_guard lock(d.mutex);
+        d.width = width;
+        d.height = height;
+        RemakeScreen(d);
+        if (!d.screen) return FALSE;
+    }
+    RetargetScreenDCs();
+    return TRUE;
 }
 
 void SetScreenDamageListener(ScreenDamageListener listener) {
