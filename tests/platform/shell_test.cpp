@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/last_error.h"
+#include "platform/kernel/special_folder.h"
+#include "platform/shell/shell_execute.h"
+#include "platform/shell/win_help.h"
+#include "scratch_folder.h"
+
+using namespace win;
+
+namespace {
+
+std::intptr_t Code(HINSTANCE answer) {
+    return reinterpret_cast<std::intptr_t>(answer);
+}
+
+// Points the opener at a script that writes its argument count and each
+// argument on a line of its own.
+class ShellTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        log_ = scratch_.Path("opener.log");
+        std::string script = scratch_.Path("opener.sh");
+        std::ofstream(script)
+            << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > " << log_
+            << ".part && mv " << log_ << ".part " << log_ << "\n";
+        chmod(script.c_str(), 0755);
+        setenv("PW_OPENER", script.c_str(), 1);
+    }
+    void TearDown() override { unsetenv("PW_OPENER"); }
+
+    // What the opener received, once it has run (waits up to 5 s).
+    std::string OpenerLog() {
+        for (int i = 0; i < 500 && !std::filesystem::exists(log_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(log_);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::filesystem::remove(log_);
+        return all.str();
+    }
+
+    ScratchFolder scratch_;
+    std::string log_;
+};
+
+TEST_F(ShellTest, AddressWithShellCharactersReachesTheOpenerAsOneArgument) {
+    const char* address = "http://example.com/a b?x=1&y=$(touch pwned);`id`|cat \"q\" 'r'";
+    EXPECT_GT(Code(ShellExecuteA(nullptr, "open", address, nullptr, nullptr, 1)), 32);
+    EXPECT_EQ(OpenerLog(), std::string("1\n") + address + "\n");
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(ShellTest, DocumentsMustExistAndDashNamesAreNotOptions) {
+    EXPECT_EQ(Code(ShellExecuteA(nullptr, "open", "/no/such/file.txt", nullptr, nullptr, 1)),
+              SE_ERR_FNF);
+    EXPECT_EQ(Code(ShellExecuteA(nullptr, "print", "http://x.org", nullptr, nullptr, 1)),
+              SE_ERR_NOASSOC);
+    EXPECT_EQ(Code(ShellExecuteA(nullptr, nullptr, "", nullptr, nullptr, 1)), SE_ERR_FNF);
+
+    std::string document = scratch_.Path("doc.txt");
+    std::ofstream(document) << "x";
+    EXPECT_GT(Code(ShellExecuteA(nullptr, nullptr, document.c_str(), nullptr, nullptr, 1)), 32);
+    EXPECT_EQ(OpenerLog(), "1\n" + document + "\n");
+
+    std::filesystem::current_path(scratch_.Root());
+    std::ofstream("--help") << "x";
+    EXPECT_GT(Code(ShellExecuteA(nullptr, "open", "--help", nullptr, nullptr, 1)), 32);
+    EXPECT_EQ(OpenerLog(), "1\n./--help\n");
+    std::filesystem::current_path("/");
+}
+
+TEST_F(ShellTest, MissingOpenerIsNoAssociation) {
+    setenv("PW_OPENER", "/no/such/opener", 1);
+    EXPECT_EQ(Code(ShellExecuteA(nullptr, "open", "http://x.org", nullptr, nullptr, 1)),
+              SE_ERR_NOASSOC);
+}
+
+TEST(ShellAddressTest, SchemesAreTellableFromDrivePaths) {
+    struct Case {
+        const char* target;
+        bool address;
+    } cases[] = {
+        {"http://x", true},  {"mailto:a@b", true}, {"svn+ssh://h", true}, {"C:\\dir\\f.txt", false},
+        {"/tmp/a:b", false}, {"1http://x", false}, {"file", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsAddress(c.target), c.address) << c.target;
+}
+
+TEST_F(ShellTest, HelpPrefersAReadableDocumentAndReportsMissingFiles) {
+    std::string help = scratch_.Path("pwrgeng.hlp");
+    std::ofstream(help) << "x";
+    EXPECT_EQ(HelpDocumentFor(help), help);
+    std::ofstream(scratch_.Path("pwrgeng.html")) << "x";
+    EXPECT_EQ(HelpDocumentFor(help), scratch_.Path("pwrgeng.html"));
+    EXPECT_TRUE(WinHelpA(nullptr, help.c_str(), HELP_CONTEXT, 112));
+    EXPECT_EQ(OpenerLog(), "1\n" + scratch_.Path("pwrgeng.html") + "\n");
+
+    testing::internal::CaptureStderr();  // the report box goes to standard error here
+    EXPECT_FALSE(WinHelpA(nullptr, scratch_.Path("absent.hlp").c_str(), HELP_CONTENTS, 0));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(WinHelpA(nullptr, nullptr, HELP_QUIT, 0));
+}
+
+TEST(SpecialFolderTest, FoldersFollowTheDesktopSettings) {
+    ScratchFolder scratch;
+    setenv("HOME", scratch.Root().c_str(), 1);
+    setenv("XDG_DATA_HOME", scratch.Path("data").c_str(), 1);
+    std::ofstream(scratch.ConfigDir() + "/user-dirs.dirs")
+        << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n";
+    char path[MAX_PATH];
+    EXPECT_FALSE(SHGetSpecialFolderPathA(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE));
+    EXPECT_TRUE(SHGetSpecialFolderPathA(nullptr, path, CSIDL_DESKTOPDIRECTORY, TRUE));
+    EXPECT_EQ(std::string(path), scratch.Path("Escritorio"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+
+    EXPECT_EQ(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path), S_OK);
+    EXPECT_EQ(std::string(path), scratch.ConfigDir());
+    EXPECT_EQ(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path),
+              S_OK);
+    EXPECT_EQ(std::string(path), scratch.Path("data"));
+    EXPECT_EQ(SpecialFolderPath(CSIDL_PERSONAL), scratch.Path("Documents"));
+    EXPECT_EQ(SpecialFolderPath(CSIDL_WINDOWS), scratch.ConfigDir() + "/piecewrangler");
+    EXPECT_EQ(SHGetFolderPathA(nullptr, 0x7777, nullptr, 0, path), E_INVALIDARG);
+    EXPECT_STREQ(path, "");
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
