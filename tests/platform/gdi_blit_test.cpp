@@ -121,12 +121,14 @@ TEST(StretchBltRows, RowsAreSampledLikeColumns) {
 
 TEST(StretchBltBounds, ColumnsWithoutASourceAreLeftAlone) {
     MemoryDC source(DibSpec{});
-    for (int i = 0; i < 100; ++i) source.pixels32()[i] = i + 1;
+    for (int i = 0; i < 100; ++i)
+        source.pixels32()[i] = i + 1;
     MemoryDC dest(DibSpec{});
     // Source columns 8 .. 11 doubled: only 8 and 9 exist.
     ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 8, 1, source.dc(), 8, 0, 4, 1, SRCCOPY));
     const DWORD expected[9] = {9, 9, 10, 10, 0, 0, 0, 0, 0};
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(dest.pixels32()[x], expected[x]) << x;
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(dest.pixels32()[x], expected[x]) << x;
 }
 
 std::vector<RECT> g_damage;

@@ -84,7 +84,8 @@ Surface::Surface(int width, int height, const SurfaceFormat& format,
       colours_(std::move(colours)) {
     if (format_.bits == 24) format_.masks = {0xFF0000, 0x00FF00, 0x0000FF};
     if (format_.bits == 16 && format_.masks.red == 0) format_.masks = SurfaceFormat::Rgb555().masks;
-    if (format_.bits == 32 && format_.masks.red == 0) format_.masks = SurfaceFormat::Direct32().masks;
+    if (format_.bits == 32 && format_.masks.red == 0)
+        format_.masks = SurfaceFormat::Direct32().masks;
     if (Indexed() && !colours_) colours_ = DefaultColours(format_.bits);
     ComputeShifts();
 }
