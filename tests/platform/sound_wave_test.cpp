@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sound/wave_file.h"
+
+using namespace win;
+
+namespace {
+
+void Put32(std::vector<BYTE>& out, DWORD v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<BYTE>(v >> (8 * i)));
+}
+void Put16(std::vector<BYTE>& out, WORD v) {
+    out.push_back(static_cast<BYTE>(v));
+    out.push_back(static_cast<BYTE>(v >> 8));
+}
+void PutTag(std::vector<BYTE>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+struct WaveSpec {
+    WORD tag = 1;
+    WORD channels = 1;
+    DWORD rate = 22050;
+    WORD bits = 16;
+    int block_align = -1;           // -1: the right one
+    std::vector<BYTE> extra_chunk;  // whole chunk inserted before "data"
+    DWORD data_size_claim = 0;      // 0: the real size
+    size_t data_bytes = 8;
+    bool with_format = true;
+};
+
+std::vector<BYTE> MakeWave(const WaveSpec& spec) {
+    std::vector<BYTE> body;
+    PutTag(body, "WAVE");
+    if (spec.with_format) {
+        PutTag(body, "fmt ");
+        Put32(body, 16);
+        Put16(body, spec.tag);
+        Put16(body, spec.channels);
+        Put32(body, spec.rate);
+        WORD align = spec.block_align >= 0 ? static_cast<WORD>(spec.block_align)
+                                           : static_cast<WORD>(spec.channels * spec.bits / 8);
+        Put32(body, spec.rate * align);
+        Put16(body, align);
+        Put16(body, spec.bits);
+    }
+    body.insert(body.end(), spec.extra_chunk.begin(), spec.extra_chunk.end());
+    PutTag(body, "data");
+    Put32(body,
+          spec.data_size_claim != 0 ? spec.data_size_claim : static_cast<DWORD>(spec.data_bytes));
+    for (size_t i = 0; i < spec.data_bytes; ++i)
+        body.push_back(static_cast<BYTE>(i + 1));
+    std::vector<BYTE> image;
+    PutTag(image, "RIFF");
+    Put32(image, static_cast<DWORD>(body.size()));
+    image.insert(image.end(), body.begin(), body.end());
+    return image;
+}
+
+std::vector<BYTE> OddListChunk() {
+    std::vector<BYTE> chunk;
+    PutTag(chunk, "LIST");
+    Put32(chunk, 3);
+    chunk.insert(chunk.end(), {'a', 'b', 'c', 0 /* pad */});
+    return chunk;
+}
+
+std::vector<BYTE> HugeChunk() {
+    std::vector<BYTE> chunk;
+    PutTag(chunk, "junk");
+    Put32(chunk, 0xFFFFFFF0u);
+    return chunk;
+}
+
+template <typename Change>
+WaveSpec With(Change change) {
+    WaveSpec spec;
+    change(spec);
+    return spec;
+}
+
+struct ParseCase {
+    const char* name;
+    WaveSpec spec;
+    bool accepted;
+    size_t samples;
+};
+
+TEST(WaveFileTest, AcceptsSupportedPcmAndRefusesTheRest) {
+    ParseCase cases[] = {
+        {"16-bit mono", {}, true, 8},
+        {"8-bit stereo 11 kHz", With([](WaveSpec& s) {
+             s.channels = 2;
+             s.rate = 11025;
+             s.bits = 8;
+         }),
+         true, 8},
+        {"odd chunk before data is skipped with its pad byte",
+         With([](WaveSpec& s) { s.extra_chunk = OddListChunk(); }), true, 8},
+        {"data claim beyond the end is cut to whole frames", With([](WaveSpec& s) {
+             s.channels = 2;
+             s.data_size_claim = 1000;
+             s.data_bytes = 10;
+         }),
+         true, 8},
+        {"float samples", With([](WaveSpec& s) {
+             s.tag = 3;
+             s.bits = 32;
+         }),
+         false, 0},
+        {"24-bit", With([](WaveSpec& s) { s.bits = 24; }), false, 0},
+        {"six channels", With([](WaveSpec& s) { s.channels = 6; }), false, 0},
+        {"wrong block align", With([](WaveSpec& s) { s.block_align = 3; }), false, 0},
+        {"absurd rate", With([](WaveSpec& s) { s.rate = 5; }), false, 0},
+        {"no format chunk", With([](WaveSpec& s) { s.with_format = false; }), false, 0},
+        {"chunk size past the end", With([](WaveSpec& s) { s.extra_chunk = HugeChunk(); }), false,
+         0},
+    };
+    for (const ParseCase& c : cases) {
+        std::vector<BYTE> image = MakeWave(c.spec);
+        PcmSound sound;
+        EXPECT_EQ(ParseWave(image.data(), image.size(), sound), c.accepted) << c.name;
+        if (!c.accepted) continue;
+        EXPECT_EQ(sound.samples.size(), c.samples) << c.name;
+        EXPECT_EQ(sound.channels, c.spec.channels) << c.name;
+        EXPECT_EQ(sound.bits, c.spec.bits) << c.name;
+        EXPECT_EQ(sound.rate, static_cast<int>(c.spec.rate)) << c.name;
+        EXPECT_EQ(sound.samples.front(), 1) << c.name;
+    }
+}
+
+TEST(WaveFileTest, EveryTruncationOfAGoodFileIsSafe) {
+    std::vector<BYTE> image = MakeWave(With([](WaveSpec& s) {
+        s.extra_chunk = OddListChunk();
+        s.data_bytes = 16;
+    }));
+    for (size_t length = 0; length < image.size(); ++length) {
+        std::vector<BYTE> cut(image.begin(), image.begin() + static_cast<long>(length));
+        PcmSound sound;
+        if (ParseWave(cut.data(), cut.size(), sound)) {
+            EXPECT_LE(sound.samples.size(), 16u);
+            EXPECT_EQ(sound.samples.size() % 2, 0u);
+        }
+    }
+}
+
+TEST(WaveFileTest, ImageSizeComesFromTheRiffHeader) {
+    std::vector<BYTE> image = MakeWave({});
+    EXPECT_EQ(WaveImageSize(image.data()), image.size());
+    image[0] = 'X';
+    EXPECT_EQ(WaveImageSize(image.data()), 0u);
+    EXPECT_EQ(WaveImageSize(nullptr), 0u);
+}
+
+TEST(WaveFileTest, MissingFileIsRefused) {
+    PcmSound sound;
+    EXPECT_FALSE(LoadWaveFile("/no/such/sound.wav", sound));
+}
+
+}  // namespace
