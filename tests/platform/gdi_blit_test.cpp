@@ -119,6 +119,25 @@ TEST(StretchBltRows, RowsAreSampledLikeColumns) {
     EXPECT_EQ(dest.pixels32()[21], 1u);
 }
 
+TEST(StretchBltModes, ShrinkingCombinesEliminatedPixelsOrDropsThem) {
+    // One row 0 1 1 0 | 1 1 0 0 of a one-bit bitmap halved to four pixels.
+    MemoryDC source(gdi_test::MonoBitmap({"01101100"}));
+    struct Case {
+        int mode;
+        const char* expected;
+    } cases[] = {{BLACKONWHITE, "0010"}, {WHITEONBLACK, "1110"}, {COLORONCOLOR, "0110"}};
+    for (const Case& c : cases) {
+        MemoryDC dest(CreateBitmap(4, 1, 1, 1, nullptr));
+        SetStretchBltMode(dest.dc(), c.mode);
+        ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 4, 1, source.dc(), 0, 0, 8, 1, SRCCOPY));
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(GetPixel(dest.dc(), x, 0),
+                      c.expected[x] == '1' ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                << "mode " << c.mode << " pixel " << x;
+        }
+    }
+}
+
 TEST(StretchBltBounds, ColumnsWithoutASourceAreLeftAlone) {
     MemoryDC source(DibSpec{});
     for (int i = 0; i < 100; ++i)

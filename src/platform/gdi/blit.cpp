@@ -128,6 +128,81 @@ void StretchRows(DeviceContext& dc, const Geometry& g, const Surface& source,
     });
 }
 
+// Source offsets [first, last) that destination offset i stands for along
+// one axis: one when enlarging, every eliminated one too when shrinking.
+struct SourceSpan {
+    LONG first;
+    LONG last;
+};
+
+SourceSpan SpanOf(LONG i, LONG dest_len, LONG src_len) {
+    const LONG a = static_cast<LONG>((static_cast<long long>(i) * src_len) / dest_len);
+    LONG b = static_cast<LONG>((static_cast<long long>(i + 1) * src_len) / dest_len);
+    if (b <= a) b = a + 1;
+    return SourceSpan{a, b};
+}
+
+// Source coordinate of offset j (counted in drawing order) along one axis.
+LONG SourceAt(LONG j, LONG src_start, LONG src_len, bool mirror) {
+    return src_start + (mirror ? src_len - 1 - j : j);
+}
+
+// The BLACKONWHITE and WHITEONBLACK modes: pixels a shrinking copy
+// eliminates are combined with the kept ones by AND (black wins) or OR
+// (white wins) instead of being dropped.
+void StretchRowsCombining(DeviceContext& dc, const Geometry& g, const Surface& source,
+                          const PixelConverter& converter, BYTE rop, const Pattern* pattern,
+                          bool with_and) {
+    Surface& target = *dc.surface;
+    const LONG dest_w = g.dest.right - g.dest.left, dest_h = g.dest.bottom - g.dest.top;
+    const LONG src_w = g.source.right - g.source.left, src_h = g.source.bottom - g.source.top;
+    const std::vector<LONG> columns = ColumnMap(g, source);
+    const auto combine = [with_and](DWORD a, DWORD b) { return with_and ? a & b : a | b; };
+    std::vector<DWORD> row(static_cast<std::size_t>(source.Width()));
+    std::vector<DWORD> merged(static_cast<std::size_t>(source.Width()));
+    RowBuffers buffers;
+    ForEachClipRect(dc, g.dest, [&](const RECT& r) {
+        LONG first = r.left, last = r.right;
+        while (first < last && columns[first - g.dest.left] < 0)
+            ++first;
+        while (last > first && columns[last - 1 - g.dest.left] < 0)
+            --last;
+        if (first >= last) return;
+        buffers.Reserve(last - first);
+        DWORD* values = buffers.source.data();
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const SourceSpan rows = SpanOf(y - g.dest.top, dest_h, src_h);
+            bool any = false;
+            for (LONG k = rows.first; k < rows.last; ++k) {
+                const LONG sy = SourceAt(k, g.source.top, src_h, g.mirror_y);
+                if (sy < 0 || sy >= source.Height()) continue;
+                source.ReadRow(0, sy, source.Width(), row.data());
+                converter.Convert(row.data(), row.data(), source.Width());
+                for (int x = 0; x < source.Width(); ++x) {
+                    merged[x] = any ? combine(merged[x], row[x]) : row[x];
+                }
+                any = true;
+            }
+            if (!any) continue;
+            for (LONG x = first; x < last; ++x) {
+                const SourceSpan cols = SpanOf(x - g.dest.left, dest_w, src_w);
+                DWORD value = merged[columns[x - g.dest.left]];
+                for (LONG k = cols.first + 1; k < cols.last; ++k) {
+                    const LONG sx = SourceAt(k, g.source.left, src_w, g.mirror_x);
+                    if (sx >= 0 && sx < source.Width()) value = combine(value, merged[sx]);
+                }
+                values[x - first] = value;
+            }
+            RopSurfaceRow(target, first, y, last - first, rop, values, pattern, buffers);
+        }
+    });
+}
+
+bool Shrinks(const Geometry& g) {
+    return g.source.right - g.source.left > g.dest.right - g.dest.left ||
+           g.source.bottom - g.source.top > g.dest.bottom - g.dest.top;
+}
+
 }  // namespace
 
 BOOL Blit(DeviceContext& dc, const BlitRequest& request) {
@@ -166,7 +241,13 @@ BOOL Blit(DeviceContext& dc, const BlitRequest& request) {
     }
     const PixelConverter converter(dc, *source, request.source_dc);
     if (g.stretch) {
-        StretchRows(dc, g, *source, converter, rop, used_pattern);
+        const int mode = dc.state.stretch_mode;
+        if ((mode == BLACKONWHITE || mode == WHITEONBLACK) && Shrinks(g)) {
+            StretchRowsCombining(dc, g, *source, converter, rop, used_pattern,
+                                 mode == BLACKONWHITE);
+        } else {
+            StretchRows(dc, g, *source, converter, rop, used_pattern);
+        }
         ReportDamage(dc, g.dest);
         return TRUE;
     }
