@@ -303,7 +303,11 @@ TEST(DibSection, RejectsBadHeaders) {
     info.Info()->bmiHeader.biBitCount = 32;
     info.Info()->bmiHeader.biWidth = -4;
     EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    info.Info()->bmiHeader.biWidth = 30000;
+    info.Info()->bmiHeader.biHeight = 30000;  // 3.6 GB
+    EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     info.Info()->bmiHeader.biWidth = 4;
+    info.Info()->bmiHeader.biHeight = 4;
     info.Info()->bmiHeader.biCompression = BI_RLE8;
     EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
 }

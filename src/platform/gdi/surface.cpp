@@ -10,6 +10,8 @@ namespace win {
 namespace {
 
 constexpr int kMaxDimension = 1 << 15;
+// Refuses sizes that only a corrupt header asks for, before touching memory.
+constexpr std::size_t kMaxBytes = std::size_t{1} << 29;
 
 bool ValidBits(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
@@ -108,6 +110,7 @@ std::shared_ptr<Surface> Surface::Create(int width, int height, const SurfaceFor
     if (!ValidBits(format.bits)) return nullptr;
     std::shared_ptr<Surface> surface(new Surface(width, height, format, std::move(colours)));
     const std::size_t size = surface->ByteSize();
+    if (size > kMaxBytes) return nullptr;
     BYTE* memory = static_cast<BYTE*>(::operator new[](size, std::align_val_t{64}, std::nothrow));
     if (memory == nullptr) return nullptr;
     std::memset(memory, 0, size);
