@@ -135,6 +135,24 @@ TEST_F(TextTest, ExtentGrowsWithLengthAndMatchesTheInk) {
     }
 }
 
+TEST_F(TextTest, PartialExtentsAndCharacterWidthsAddUp) {
+    UseFont(-16);
+    const char* text = "Caret";
+    INT dx[5] = {};
+    INT fit = -1;
+    SIZE size{};
+    LONG half = Extent("Car").cx;
+    ASSERT_TRUE(GetTextExtentExPointA(dc_, text, 5, half, &fit, dx, &size));
+    EXPECT_EQ(fit, 3);
+    EXPECT_EQ(dx[2], half);
+    EXPECT_EQ(dx[4], size.cx);
+    EXPECT_EQ(size.cx, Extent(text).cx);
+    INT widths[3] = {};
+    ASSERT_TRUE(GetCharWidth32A(dc_, 'a', 'c', widths));
+    EXPECT_EQ(widths[0] + widths[1] + widths[2], Extent("abc").cx);
+    EXPECT_FALSE(GetCharWidth32A(dc_, 'c', 'a', widths));
+}
+
 TEST_F(TextTest, AntiAliasingBlendsOnDirectColourAndThresholdsOnPalettes) {
     UseFont(-16, FW_NORMAL, ANTIALIASED_QUALITY);
     TextOutA(dc_, 4, 4, "Wave", 4);

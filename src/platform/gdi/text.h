@@ -37,6 +37,12 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
 int DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format);
 
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size);
+// Also answers how many characters fit in max_extent (when fit is given) and
+// the extent after each character (when dx is given).
+BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int count, int max_extent, LPINT fit, LPINT dx,
+                           LPSIZE size);
+// The advance of each character first .. last.
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths);
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics);
 // Copies the face name; answers the characters copied, the terminating zero
 // included (with a null buffer: the size needed).

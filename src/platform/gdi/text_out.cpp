@@ -95,6 +95,37 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
     return TRUE;
 }
 
+BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int count, int max_extent, LPINT fit, LPINT dx,
+                           LPSIZE size) {
+    if (!GetTextExtentPoint32A(hdc, text, count, size)) return FALSE;
+    DeviceContext* dc = LookupDC(hdc);
+    const RealizedFont& font = FontForDC(*dc);
+    LONG extent = 0;
+    int fitting = 0;
+    for (int i = 0; i < count; ++i) {
+        extent += TextRunWidth(*dc, font, text + i, 1, nullptr);
+        if (dx) dx[i] = extent;
+        if (extent <= max_extent) fitting = i + 1;
+    }
+    if (fit) *fit = fitting;
+    return TRUE;
+}
+
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
+    DeviceContext* dc = DcOrFail(hdc);
+    if (!dc) return FALSE;
+    if (!widths || first > last || last > 0xFF) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const RealizedFont& font = FontForDC(*dc);
+    for (UINT c = first; c <= last; ++c) {
+        char ch = static_cast<char>(c);
+        widths[c - first] = font.face ? font.face->Width(&ch, 1) : 0;
+    }
+    return TRUE;
+}
+
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
     DeviceContext* dc = DcOrFail(hdc);
     if (!dc) return FALSE;
