@@ -1,0 +1,51 @@
+// The geometry of a cut (grid, turns, tabs and atlas layout) on a 1600 x 1200
+// picture, without drawing the cells.
+#include <benchmark/benchmark.h>
+
+#include "puzzle/choose_grid.h"
+#include "puzzle/cut_random.h"
+#include "puzzle/make_piezas.h"
+#include "puzzle/puzzle.h"
+
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1200;
+
+// Option 0 for the 60-piece puzzle (limited as the controller limits it); larger counts
+// through the custom option, which is used as chosen.
+Puzzle PuzzleFor(int count) {
+    Puzzle puzzle;
+    puzzle.pictureWidth = kWidth;
+    puzzle.pictureHeight = kHeight;
+    GridSize grid = ChooseGrid(kWidth, kHeight, count);
+    int option = kCustomGridOption;
+    if (count <= kPieceCap) {
+        grid = LimitToPieceCap(kWidth, kHeight, grid);
+        option = 0;
+    }
+    puzzle.gridRows[option] = grid.rows;
+    puzzle.gridColumns[option] = grid.columns;
+    puzzle.chosenOption = static_cast<std::uint8_t>(option);
+    return puzzle;
+}
+
+void BM_CutGeometry(benchmark::State& state) {
+    const Puzzle blank = PuzzleFor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Puzzle puzzle = blank;
+        SeedRandom(20261218);
+        Status status = MakePiezas(puzzle, nullptr);
+        if (status.Failed()) {
+            status.Text();
+            state.SkipWithError("the cut failed");
+            break;
+        }
+        benchmark::DoNotOptimize(puzzle.shapes.data());
+    }
+    state.counters["pieces"] = static_cast<double>(blank.gridRows[blank.chosenOption] *
+                                                   blank.gridColumns[blank.chosenOption]);
+}
+BENCHMARK(BM_CutGeometry)->Arg(60)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
