@@ -181,6 +181,31 @@ TEST_F(PlaceTabsTest, BothDirectionsOccur) {
     });
 }
 
+// Two rows of three on 200 x 100 with seed 1, as a separate transcription of the
+// cutting rules works it out: any change in the order of the draws changes these.
+TEST(PlaceTabsOrderTest, SmallCutGivesItsKnownTabs) {
+    Puzzle puzzle;
+    puzzle.pictureWidth = 200;
+    puzzle.pictureHeight = 100;
+    puzzle.gridRows[0] = 2;
+    puzzle.gridColumns[0] = 3;
+    TheCutRandom().SetState(1);
+    Status status = CutGeometry(puzzle);
+    ASSERT_TRUE(status.Ok());
+    const std::vector<Rect> expected = {MakeRect(40, 15, 29, 25),  MakeRect(42, 46, 19, 17),
+                                        MakeRect(118, 5, 19, 21),  MakeRect(74, 36, 17, 17),
+                                        MakeRect(170, 34, 21, 19), MakeRect(59, 67, 27, 23),
+                                        MakeRect(109, 54, 27, 31)};
+    EXPECT_EQ(puzzle.shapes, expected);
+    const int rightDirections[] = {-1, -1, 0, 1, -1, 0};
+    const int bottomDirections[] = {1, -1, -1, 0, 0, 0};
+    for (const SPuz& piece : puzzle.pieces) {
+        EXPECT_EQ(piece.sides[kSideRight].tabDirection, rightDirections[piece.index]);
+        EXPECT_EQ(piece.sides[kSideBottom].tabDirection, bottomDirections[piece.index]);
+    }
+    EXPECT_EQ(puzzle.pieces[1].cell, MakeRect(40, 0, 93, 50));
+}
+
 // Pieces too small for any tab: every attempt of both passes fails the clearance or
 // size tests, and the cut must still finish.
 TEST(PlaceTabsSmallTest, TinyPiecesStillFinish) {
