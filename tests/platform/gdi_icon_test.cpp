@@ -115,6 +115,26 @@ TEST_F(IconTest, MaskAndImageCombineAsAndThenXor) {
     EXPECT_FALSE(DrawIcon(dc_, 0, 0, icon));
 }
 
+TEST_F(IconTest, ArgbPicturesForBackends) {
+    HICON icon = TinyIcon();
+    std::vector<DWORD> argb;
+    SIZE size{};
+    ASSERT_TRUE(GetIconArgb(icon, &argb, &size, nullptr));
+    ASSERT_EQ(argb.size(), 4u);
+    EXPECT_EQ(argb[0], 0xFF000000u);  // black
+    EXPECT_EQ(argb[1], 0xFFFFFFFFu);  // white
+    EXPECT_EQ(argb[2], 0u);           // transparent
+    EXPECT_EQ(argb[3], 0xFF000000u);  // inverted: black
+    DestroyIcon(icon);
+    POINT hot{};
+    ASSERT_TRUE(GetIconArgb(IconFromCursor(LoadCursorA(nullptr, IDC_ARROW)), &argb, &size, &hot));
+    EXPECT_EQ(size.cx, 32);
+    EXPECT_EQ(argb[0], 0xFF000000u);           // the arrow's tip
+    EXPECT_EQ(argb[2 * 32 + 1], 0xFFFFFFFFu);  // its white inside
+    EXPECT_EQ(argb[31], 0u);
+    EXPECT_FALSE(GetIconArgb(nullptr, &argb, nullptr, nullptr));
+}
+
 TEST_F(IconTest, IconInfoAnswersCopies) {
     HICON icon = TinyIcon(FALSE);
     ICONINFO info{};

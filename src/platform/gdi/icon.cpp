@@ -167,6 +167,48 @@ BOOL GetIconSize(HICON icon, SIZE* size, POINT* hotspot) {
 
 namespace {
 
+// Rows y0 .. y0 + height of a bitmap as 0x00RRGGBB pixels, top row first.
+std::vector<DWORD> ReadRows(HBITMAP bitmap, LONG width, LONG y0, LONG height) {
+    BITMAP bm{};
+    GetObjectA(bitmap, sizeof bm, &bm);
+    std::vector<DWORD> all(static_cast<std::size_t>(width) * bm.bmHeight);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -bm.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(bm.bmHeight), all.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    auto first = all.begin() + static_cast<std::ptrdiff_t>(width) * y0;
+    return std::vector<DWORD>(first, first + static_cast<std::ptrdiff_t>(width) * height);
+}
+
+}  // namespace
+
+BOOL GetIconArgb(HICON icon, std::vector<DWORD>* pixels, SIZE* size, POINT* hotspot) {
+    IconObject* object = FindIcon(icon);
+    if (!object) return InvalidIcon();
+    LONG w = object->width, h = object->height;
+    std::vector<DWORD> mask = ReadRows(object->mask, w, 0, h);
+    std::vector<DWORD> image =
+        object->colour ? ReadRows(object->colour, w, 0, h) : ReadRows(object->mask, w, h, h);
+    if (pixels) {
+        pixels->resize(mask.size());
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            bool transparent = (mask[i] & 0xFFFFFF) != 0;
+            DWORD colour = image[i] & 0xFFFFFF;
+            if (!transparent) {
+                (*pixels)[i] = 0xFF000000u | colour;
+            } else {
+                (*pixels)[i] = colour != 0 ? 0xFF000000u : 0;
+            }
+        }
+    }
+    if (size) *size = SIZE{w, h};
+    if (hotspot) *hotspot = object->hotspot;
+    return TRUE;
+}
+
+namespace {
+
 // Copies one layer of the icon (rows src_y .. src_y + height of `bitmap`)
 // to the destination rectangle, stretching when the sizes differ.
 void BlitLayer(HDC hdc, HDC mem, HBITMAP bitmap, const RECT& dest, const IconObject& icon,

@@ -8,6 +8,8 @@
 // is 1 the destination shows through (XORed with the image).
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/resource.h"
 
@@ -92,5 +94,10 @@ inline HICON IconFromCursor(HCURSOR cursor) {
 WORD StandardCursorId(HCURSOR cursor);
 // Hot spot and size of an icon or cursor; FALSE for an unknown handle.
 BOOL GetIconSize(HICON icon, SIZE* size, POINT* hotspot);
+// The picture as 0xAARRGGBB pixels, rows top to bottom, for a backend that
+// shows cursors itself: opaque where the mask is 0, transparent where it
+// is 1, and opaque black where the screen would be inverted (a colour
+// cursor cannot invert). FALSE for an unknown handle.
+BOOL GetIconArgb(HICON icon, std::vector<DWORD>* pixels, SIZE* size, POINT* hotspot);
 
 }  // namespace win
