@@ -51,13 +51,20 @@ TEST(CutGeometryTest, ColumnsStartAtTruncatedMultiplesAndTheLastTakesTheRest) {
     }
 }
 
-// Every pixel of the picture belongs to exactly one body, for awkward sizes too.
+// Every pixel of the picture belongs to exactly one body, for awkward sizes too: the
+// last row and column take whatever the nominal sizes leave.
 TEST(CutGeometryTest, BodiesTileThePicture) {
     struct Size {
         int width, height, rows, columns;
     };
-    const Size sizes[] = {{100, 100, 3, 3}, {101, 97, 7, 6},    {640, 480, 7, 9},
-                          {1000, 7, 7, 13}, {999, 999, 37, 27}, {5, 5, 5, 5}};
+    const Size sizes[] = {{100, 100, 3, 3},
+                          {101, 97, 7, 6},
+                          {640, 480, 7, 9},
+                          {1000, 7, 7, 13},
+                          {999, 999, 37, 27},
+                          {5, 5, 5, 5},
+                          // 11 x (13 / 11) falls short of 13 in single precision.
+                          {13, 13, 11, 11}};
     for (const Size& s : sizes) {
         const Puzzle puzzle = Cut(s.width, s.height, s.rows, s.columns, 1);
         std::vector<int> cover(s.width * s.height, 0);
