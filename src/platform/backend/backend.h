@@ -1,0 +1,102 @@
+// The one interface between the window system and a real (or simulated)
+// screen: the screen's size and depth, presenting changed parts of the
+// screen surface, input events, the pointer, cursor shapes, the screen's
+// focus, an audio sink, the clipboard, file drops and the clock.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/win_types.h"
+
+namespace win {
+
+struct BackendEvent {
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseWheel,
+        KeyDown,
+        KeyUp,
+        FocusGained,  // the real screen gave our program the keyboard
+        FocusLost,
+        Exposed,  // the real screen must be presented again in full
+        Quit,     // the user asked the program to close
+        FilesDropped,
+    };
+    Kind kind = Kind::MouseMove;
+    DWORD time = 0;     // tick count when it happened
+    POINT point{0, 0};  // screen position (mouse events, drops)
+    int button = 0;     // 0 left, 1 right, 2 middle
+    int wheel = 0;      // multiples of WHEEL_DELTA, positive away from the user
+    UINT vk = 0;        // keys: the virtual key
+    UINT scan = 0;      // keys: the scan code (set 1)
+    bool extended = false;
+    bool repeat = false;  // auto-repeat of a key that is held
+    std::vector<std::string> files;
+};
+
+// A sound ready to play: PCM samples in the given format.
+struct PcmSound {
+    int rate = 22050;
+    int channels = 1;
+    int bits = 16;  // 8 (unsigned) or 16 (signed little-endian)
+    std::vector<BYTE> samples;
+    std::string source;  // where it came from (file name), for the record
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual const char* Name() const = 0;
+
+    virtual SIZE ScreenSize() const = 0;
+    // Shows the given rectangles of the screen surface (any depth).
+    virtual void Present(const Surface& screen, const std::vector<RECT>& rects) = 0;
+
+    // The next event, or false when none is waiting.
+    virtual bool PollEvent(BackendEvent& event) = 0;
+    // Blocks until an event may be waiting or the timeout (INFINITE: none)
+    // has passed. A virtual clock advances instead of waiting.
+    virtual void WaitEvents(DWORD timeout) = 0;
+    // Ends a WaitEvents early; callable from any thread.
+    virtual void Wake() = 0;
+    // A retrieval call found nothing to do (polling loops).
+    virtual void IdlePoll() {}
+
+    virtual void WarpPointer(POINT screen) = 0;
+    // Null or hidden: no pointer shape.
+    virtual void SetCursorShape(HCURSOR cursor, bool visible) = 0;
+    virtual bool HasFocus() const = 0;
+    // The program's real window is minimised / shown again.
+    virtual void SetMinimized(bool minimized) = 0;
+
+    // Audio: a new sound cuts off the one playing.
+    virtual bool PlaySound(const PcmSound& sound) = 0;
+    virtual void StopSound() = 0;
+    virtual bool SoundPlaying() = 0;
+
+    // Clipboard text is Windows-1252.
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    virtual bool GetClipboardText(std::string& text) = 0;
+
+    // The clock to install while this backend runs (null: the real one).
+    virtual ClockSource* Clock() { return nullptr; }
+};
+
+// The running backend (null before PlatformStartup).
+Backend* CurrentBackend();
+// Installs a backend (sizes the display to its screen, installs its clock)
+// and answers the one it replaces.
+std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
+
+// Screen bookkeeping: drawing on the screen surface marks rectangles, and
+// PresentScreen shows what changed since the last call.
+void MarkScreenDirty(const RECT& rect);
+void PresentScreen();
+
+}  // namespace win

@@ -1,0 +1,17 @@
+// The timers behind SetTimer: due times on the tick count, one WM_TIMER per
+// timer at a time, generated when nothing else is waiting.
+#pragma once
+
+#include "platform/user/message_queue.h"
+
+namespace win {
+
+// The due timer of the calling thread with the earliest due time.
+bool TakeTimer(MSG& out, const MessageFilter& filter, bool remove);
+bool TimerDue();
+// Milliseconds until the calling thread's next timer (INFINITE: none).
+DWORD NextTimerDelay();
+void KillWindowTimers(HWND hwnd);
+void ResetTimers();
+
+}  // namespace win
