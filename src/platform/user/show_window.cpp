@@ -89,8 +89,8 @@ void Restore(HWND hwnd) {
     Window* w = FindWin(hwnd);
     const bool was_minimized = (w->style & WS_MINIMIZE) != 0;
     if (was_minimized && w->restore_maximized) {
-        w->style &= ~WS_MINIMIZE;
         Maximize(hwnd);
+        InvalidateWholeTree(hwnd);
         return;
     }
     if ((w->style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0) return;
