@@ -25,7 +25,7 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 class MessagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         screen_ = StartHeadless(640, 480);
         ASSERT_NE(screen_, nullptr);
@@ -34,8 +34,8 @@ protected:
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1));
         wc.lpszClassName = "MsgTest";
         ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd_ = CreateWindowExA(0, "MsgTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100,
-                                nullptr, nullptr, nullptr, nullptr);
+        hwnd_ = CreateWindowExA(0, "MsgTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, nullptr,
+                                nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         PumpMessages();
         g_seen.clear();
@@ -132,7 +132,8 @@ TEST_F(MessagesTest, ThreadTimerWithProcEndsTheLoop) {
     const UINT_PTR id = SetTimer(nullptr, 0, 30, CountingTimerProc);
     EXPECT_NE(id, 0u);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
+    while (GetMessageA(&msg, nullptr, 0, 0))
+        DispatchMessageA(&msg);
     EXPECT_EQ(g_proc_calls, 2);
     KillTimer(nullptr, id);
 }
@@ -180,7 +181,8 @@ TEST_F(MessagesTest, QueueStatusTellsWhatWaits) {
 }
 
 TEST_F(MessagesTest, MouseMovesAreCoalesced) {
-    for (int i = 0; i < 5; ++i) screen_->MoveMouse(20 + i, 30);
+    for (int i = 0; i < 5; ++i)
+        screen_->MoveMouse(20 + i, 30);
     DrainOrder();
     int moves = 0;
     LPARAM last = 0;

@@ -38,8 +38,10 @@ bool Interesting(UINT m) {
         case WM_NCDESTROY:
         case WM_PARENTNOTIFY:
         case WM_WINDOWPOSCHANGING:
-        case WM_WINDOWPOSCHANGED: return true;
-        default: return false;
+        case WM_WINDOWPOSCHANGED:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -58,7 +60,7 @@ LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 class WindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         screen_ = StartHeadless(800, 600);
         ASSERT_NE(screen_, nullptr);
@@ -74,7 +76,8 @@ protected:
     }
     void TearDown() override { PlatformShutdown(); }
 
-    HWND Make(DWORD style, HWND parent = nullptr, RECT r = {10, 20, 210, 170}, LPVOID param = nullptr) {
+    HWND Make(DWORD style, HWND parent = nullptr, RECT r = {10, 20, 210, 170},
+              LPVOID param = nullptr) {
         return CreateWindowExA(0, "LogWnd", "Title", style, r.left, r.top, r.right - r.left,
                                r.bottom - r.top, parent, nullptr, nullptr, param);
     }
@@ -95,8 +98,8 @@ TEST_F(WindowsTest, CreationSequenceCarriesTheParameter) {
     HWND hwnd = Make(WS_OVERLAPPED | WS_CAPTION, nullptr, {10, 20, 210, 170}, &marker);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_EQ(g_create_param, &marker);
-    const std::vector<UINT> expected{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
-                                     WM_SIZE,          WM_MOVE};
+    const std::vector<UINT> expected{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE,
+                                     WM_CREATE,        WM_SIZE,     WM_MOVE};
     EXPECT_EQ(MessagesOf(hwnd), expected);
     char text[16];
     EXPECT_EQ(GetWindowTextA(hwnd, text, sizeof(text)), 5);
@@ -119,10 +122,12 @@ TEST_F(WindowsTest, RefusedCreationFailsAndCleansUp) {
         g_create_answer = c.create;
         EXPECT_EQ(Make(WS_POPUP), nullptr);
         std::vector<UINT> all;
-        for (const Seen& s : g_log) all.push_back(s.message);
+        for (const Seen& s : g_log)
+            all.push_back(s.message);
         ASSERT_GE(all.size(), c.tail.size());
-        EXPECT_EQ(std::vector<UINT>(all.end() - static_cast<std::ptrdiff_t>(c.tail.size()), all.end()),
-                  c.tail);
+        EXPECT_EQ(
+            std::vector<UINT>(all.end() - static_cast<std::ptrdiff_t>(c.tail.size()), all.end()),
+            c.tail);
         EXPECT_FALSE(IsWindow(g_log.back().hwnd));
     }
 }
@@ -136,14 +141,16 @@ TEST_F(WindowsTest, DestroyGoesParentFirstThenFinishesChildrenFirst) {
     EXPECT_TRUE(DestroyWindow(parent));
     std::vector<std::pair<HWND, UINT>> order;
     for (const Seen& s : g_log) {
-        if (s.message == WM_DESTROY || s.message == WM_NCDESTROY) order.push_back({s.hwnd, s.message});
+        if (s.message == WM_DESTROY || s.message == WM_NCDESTROY)
+            order.push_back({s.hwnd, s.message});
     }
     const std::vector<std::pair<HWND, UINT>> expected{
-        {owned, WM_DESTROY},       {owned, WM_NCDESTROY},      {parent, WM_DESTROY},
-        {child, WM_DESTROY},       {grandchild, WM_DESTROY},   {grandchild, WM_NCDESTROY},
-        {child, WM_NCDESTROY},     {parent, WM_NCDESTROY}};
+        {owned, WM_DESTROY},   {owned, WM_NCDESTROY},    {parent, WM_DESTROY},
+        {child, WM_DESTROY},   {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+        {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}};
     EXPECT_EQ(order, expected);
-    for (HWND h : {parent, child, grandchild, owned}) EXPECT_FALSE(IsWindow(h));
+    for (HWND h : {parent, child, grandchild, owned})
+        EXPECT_FALSE(IsWindow(h));
     EXPECT_FALSE(DestroyWindow(parent));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
@@ -198,9 +205,9 @@ TEST_F(WindowsTest, ClassRegistry) {
     EXPECT_EQ(GetLastError(), ERROR_CLASS_HAS_WINDOWS);
     DestroyWindow(hwnd);
     EXPECT_TRUE(UnregisterClassA("LogWnd", nullptr));
-    EXPECT_EQ(CreateWindowExA(0, "LogWnd", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                              nullptr),
-              nullptr);
+    EXPECT_EQ(
+        CreateWindowExA(0, "LogWnd", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
     EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
 }
 
@@ -271,9 +278,9 @@ TEST_F(WindowsTest, PointsAndRectangles) {
 
 TEST_F(WindowsTest, TextAndDialogItems) {
     HWND parent = Make(WS_POPUP);
-    HWND item = CreateWindowExA(0, "LogWnd", "", WS_CHILD, 0, 0, 5, 5, parent,
-                                reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(42)), nullptr,
-                                nullptr);
+    HWND item =
+        CreateWindowExA(0, "LogWnd", "", WS_CHILD, 0, 0, 5, 5, parent,
+                        reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(42)), nullptr, nullptr);
     EXPECT_EQ(GetDlgItem(parent, 42), item);
     EXPECT_EQ(GetDlgCtrlID(item), 42);
     EXPECT_EQ(GetDlgItem(parent, 43), nullptr);
@@ -289,7 +296,7 @@ TEST_F(WindowsTest, PlacementMessagesAndLimits) {
     g_log.clear();
     SetWindowPos(hwnd, nullptr, 50, 60, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
     const std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE,
-                                     WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE};
+                                     WM_WINDOWPOSCHANGED,  WM_MOVE,          WM_SIZE};
     EXPECT_EQ(MessagesOf(hwnd), expected);
     RECT r{};
     GetWindowRect(hwnd, &r);
@@ -342,7 +349,8 @@ TEST_F(WindowsTest, WmShowWindowOnlyWhenVisibilityChanges) {
     ShowWindow(hwnd, SW_SHOWNA);
     ShowWindow(hwnd, SW_HIDE);
     int shows = 0;
-    for (const Seen& s : g_log) shows += s.message == WM_SHOWWINDOW ? 1 : 0;
+    for (const Seen& s : g_log)
+        shows += s.message == WM_SHOWWINDOW ? 1 : 0;
     EXPECT_EQ(shows, 2);
 }
 

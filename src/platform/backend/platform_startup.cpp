@@ -98,6 +98,7 @@ BOOL PlatformStartupOn(std::unique_ptr<Backend> backend, int depth) {
     }
     InvalidateWholeTree(desktop);
     User().app_active = CurrentBackend()->HasFocus();
+    ResetCursorState();
     return TRUE;
 }
 

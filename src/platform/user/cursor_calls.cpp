@@ -1,5 +1,7 @@
 #include "platform/backend/backend.h"
+#include "platform/gdi/icon.h"
 #include "platform/user/input.h"
+#include "platform/user/input_queue.h"
 
 namespace win {
 namespace {
@@ -31,6 +33,12 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 HCURSOR GetCursor() {
     return State().current;
+}
+
+void ResetCursorState() {
+    State() = CursorState{};
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    ShowOnBackend();
 }
 
 int ShowCursor(BOOL show) {

@@ -65,6 +65,10 @@ void ActivateWindow(HWND hwnd, WORD how) {
         SendTo(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0),
                reinterpret_cast<LPARAM>(hwnd));
     }
+    if (hwnd != nullptr && user.app_active && !user.app_announced) {
+        user.app_announced = true;
+        SendActivateApp(true);
+    }
     if (FindWin(hwnd) != nullptr && user.active == hwnd) {
         SendTo(hwnd, WM_NCACTIVATE, TRUE, 0);
         SendTo(hwnd, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(hwnd) ? 1 : 0),
@@ -109,9 +113,11 @@ void ScreenFocusChanged(bool gained) {
         user.last_active = user.active;
         if (user.capture != nullptr) ReleaseCapture();
         ActivateWindow(nullptr, WA_INACTIVE);
+        user.app_announced = false;
         SendActivateApp(false);
         return;
     }
+    user.app_announced = true;
     SendActivateApp(true);
     HWND target = CanActivate(user.last_active) ? user.last_active : NextToActivate(nullptr);
     if (target != nullptr) ActivateWindow(target, WA_ACTIVE);

@@ -35,6 +35,8 @@ bool TranslateMouseEvent(const BackendEvent& event, MSG& out);
 bool TranslateKeyEvent(const BackendEvent& event, MSG& out);
 void ResetMouseTracking();
 bool MouseButtonsSwapped();
+// The arrow, shown, on the current backend (cursor_calls.cpp).
+void ResetCursorState();
 
 }  // namespace win
 

@@ -81,7 +81,8 @@ struct UserState {
     HWND last_active = nullptr;  // active before the program lost the screen's focus
     HWND focus = nullptr;
     HWND capture = nullptr;
-    bool app_active = true;  // the real screen gives us the keyboard
+    bool app_active = true;      // the real screen gives us the keyboard
+    bool app_announced = false;  // WM_ACTIVATEAPP (TRUE) was sent
     DWORD ui_thread = 0;
     int activation_depth = 0;  // guards against activation loops
 };
