@@ -64,10 +64,29 @@ void ReportDamage(const DeviceContext& dc, const RECT& rect) {
     ReportScreenDamage(dc, IntersectRects(rect, dc.EffectiveClip().Box()));
 }
 
+// SRCCOPY between surfaces of one format of whole bytes per pixel: rows of
+// bytes.
+void CopyBytes(DeviceContext& dc, const RECT& dest, const Surface& source, LONG dx, LONG dy) {
+    Surface& target = *dc.surface;
+    const std::size_t bytes_per_pixel = static_cast<std::size_t>(source.Bits() / 8);
+    ForEachClipRect(dc, dest, [&](const RECT& r) {
+        const std::size_t n = static_cast<std::size_t>(r.right - r.left) * bytes_per_pixel;
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            std::memcpy(target.Row(y) + r.left * bytes_per_pixel,
+                        source.Row(y - dy) + (r.left - dx) * bytes_per_pixel, n);
+        }
+    });
+}
+
 // Pixel-for-pixel copy; `dest` is already cut to where the source exists.
 void CopyRows(DeviceContext& dc, const RECT& dest, const Surface& source, LONG dx, LONG dy,
               const PixelConverter& converter, BYTE rop, const Pattern* pattern) {
     Surface& target = *dc.surface;
+    if (rop == 0xCC && converter.Identity() && source.Bits() == target.Bits() &&
+        source.Bits() >= 8) {
+        CopyBytes(dc, dest, source, dx, dy);
+        return;
+    }
     RowBuffers buffers;
     ForEachClipRect(dc, dest, [&](const RECT& r) {
         const int n = r.right - r.left;
