@@ -5,6 +5,9 @@
 // All coordinates here are surface coordinates (DeviceContext::ToSurface).
 // These helpers do not report screen damage: after drawing, call
 // ReportScreenDamage(dc, bounds) once with the touched bounds.
+//
+// A pen's run under the DC's mix mode, for example:
+//   PaintSpan(dc, y, x0, x1, PatternForColour(dc, colour), Rop3FromRop2(dc.state.rop2));
 #pragma once
 
 #include <array>
