@@ -30,8 +30,19 @@ RetrievalState& Retrieval() {
     return state;
 }
 
+// A loop that is never idle still shows its drawing, about 60 times a second.
+void PresentWhenDue() {
+    constexpr DWORD kFrameMs = 16;
+    thread_local DWORD last = 0;
+    const DWORD now = GetTickCount();
+    if (now - last < kFrameMs) return;
+    last = now;
+    PresentScreen();
+}
+
 bool FindMessage(MSG& out, const MessageFilter& filter, bool remove) {
     PumpBackend();
+    if (GetCurrentThreadId() == User().ui_thread) PresentWhenDue();
     return TakePosted(out, filter, remove) || TakeQuit(out, filter, remove) ||
            TakeInput(out, filter, remove) || TakePaint(out, filter, remove) ||
            TakeTimer(out, filter, remove);

@@ -1,0 +1,146 @@
+// Platform start-up options and the headless backend's records: sounds,
+// clipboard, quit requests, dropped files and presenting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/platform_startup.h"
+#include "platform/gdi/shape.h"
+#include "platform/user/input_queue.h"
+#include "platform/user/user.h"
+
+namespace win {
+namespace {
+
+TEST(PlatformOptions, ParsesAndRemovesItsOwnOptions) {
+    std::vector<std::string> args{"prog",    "--headless", "puzzle.puz", "--window",
+                                  "640x480", "--depth",    "8",          "@instalgift"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    int argc = static_cast<int>(argv.size());
+    PlatformOptions options;
+    ASSERT_TRUE(ParsePlatformOptions(argc, argv.data(), options));
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.window_width, 640);
+    EXPECT_EQ(options.window_height, 480);
+    EXPECT_EQ(options.depth, 8);
+    ASSERT_EQ(argc, 3);
+    EXPECT_STREQ(argv[1], "puzzle.puz");
+    EXPECT_STREQ(argv[2], "@instalgift");
+}
+
+TEST(PlatformOptions, RejectsMalformedValues) {
+    const char* bad[][2] = {{"--window", "640"},
+                            {"--window", "0x10"},
+                            {"--depth", "24"},
+                            {"--window", "12x"},
+                            {"--depth", nullptr}};
+    for (const auto& pair : bad) {
+        std::string prog = "prog";
+        std::string option = pair[0];
+        std::string value = pair[1] != nullptr ? pair[1] : "";
+        std::vector<char*> argv{prog.data(), option.data()};
+        if (pair[1] != nullptr) argv.push_back(value.data());
+        int argc = static_cast<int>(argv.size());
+        PlatformOptions options;
+        EXPECT_FALSE(ParsePlatformOptions(argc, argv.data(), options)) << option << " " << value;
+    }
+}
+
+TEST(PlatformStartup, HeadlessOnRequestWithItsScreenAndDepth) {
+    std::vector<std::string> args{"prog", "--headless", "--screen", "320x200", "--depth", "16"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    int argc = static_cast<int>(argv.size());
+    ASSERT_TRUE(PlatformStartup(argc, argv.data()));
+    ASSERT_NE(CurrentBackend(), nullptr);
+    EXPECT_STREQ(CurrentBackend()->Name(), "headless");
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 200);
+    EXPECT_EQ(GetDisplayDepth(), 16);
+    PlatformShutdown();
+    EXPECT_EQ(CurrentBackend(), nullptr);
+}
+
+std::vector<UINT> g_messages;
+LRESULT Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    g_messages.push_back(message);
+    return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+class HeadlessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screen_ = StartHeadless(200, 100);
+        ASSERT_NE(screen_, nullptr);
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = Proc;
+        wc.lpszClassName = "Hl";
+        RegisterClassA(&wc);
+        g_messages.clear();
+    }
+    void TearDown() override { PlatformShutdown(); }
+    HeadlessBackend* screen_ = nullptr;
+};
+
+TEST_F(HeadlessTest, QuitRequestClosesTheActiveWindow) {
+    HWND hwnd = CreateWindowExA(0, "Hl", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                nullptr, nullptr);
+    screen_->RequestQuit();
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(hwnd));
+    screen_->RequestQuit();  // no window left: the loop ends
+    MSG msg;
+    EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+}
+
+TEST_F(HeadlessTest, SoundsAndClipboardAreRecorded) {
+    PcmSound sound;
+    sound.samples.assign(100, 0);
+    sound.source = "click1.wav";
+    EXPECT_TRUE(CurrentBackend()->PlaySound(sound));
+    EXPECT_TRUE(CurrentBackend()->SoundPlaying());
+    CurrentBackend()->StopSound();
+    EXPECT_FALSE(CurrentBackend()->SoundPlaying());
+    ASSERT_EQ(screen_->Sounds().size(), 1u);
+    EXPECT_EQ(screen_->Sounds()[0].source, "click1.wav");
+    EXPECT_TRUE(CurrentBackend()->SetClipboardText("caf\xe9"));
+    std::string text;
+    EXPECT_TRUE(CurrentBackend()->GetClipboardText(text));
+    EXPECT_EQ(text, "caf\xe9");
+}
+
+std::vector<std::string> g_dropped;
+POINT g_drop_point{};
+void OnDrop(const std::vector<std::string>& files, POINT at) {
+    g_dropped = files;
+    g_drop_point = at;
+}
+
+TEST_F(HeadlessTest, DroppedFilesReachTheDropHandler) {
+    SetFileDropHandler(OnDrop);
+    screen_->DropFiles({"/tmp/a.puz", "/tmp/b.puz"}, POINT{5, 6});
+    PumpMessages();
+    EXPECT_EQ(g_dropped, (std::vector<std::string>{"/tmp/a.puz", "/tmp/b.puz"}));
+    EXPECT_EQ(g_drop_point.y, 6);
+    SetFileDropHandler(nullptr);
+}
+
+TEST_F(HeadlessTest, DrawingIsPresentedWhenTheLoopLooksForWork) {
+    PumpMessages();
+    const int before = screen_->PresentCount();
+    HDC hdc = GetDC(nullptr);
+    RECT r{0, 0, 10, 10};
+    FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(nullptr, hdc);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    EXPECT_GT(screen_->PresentCount(), before);
+}
+
+}  // namespace
+}  // namespace win
