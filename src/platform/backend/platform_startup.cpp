@@ -43,9 +43,10 @@ bool ParseDepth(const char* text, int& depth) {
 }
 
 void RemoveArgs(int& argc, char** argv, int at, int count) {
-    for (int i = at; i + count <= argc; ++i)
+    for (int i = at; i + count < argc; ++i)
         argv[i] = argv[i + count];
     argc -= count;
+    argv[argc] = nullptr;  // the list stays terminated as main() got it
 }
 
 }  // namespace
