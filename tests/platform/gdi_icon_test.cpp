@@ -225,6 +225,23 @@ TEST_F(IconTest, IconsAndCursorsLoadFromTheResourceTable) {
     EXPECT_EQ(StandardCursorId(grab), 0);
     EXPECT_EQ(LoadCursorA(program, MAKEINTRESOURCEA(301)), nullptr);
 
+    // A group directory naming two images; the one nearer 32 x 32 is used.
+    static const BYTE kBroken[] = {1, 2, 3};  // would fail to load if chosen
+    RegisterResource(RT_ICON, MAKEINTRESOURCEA(7), image.data(), static_cast<DWORD>(image.size()));
+    RegisterResource(RT_ICON, MAKEINTRESOURCEA(8), kBroken, sizeof kBroken);
+    // clang-format off
+    static const BYTE kGroup[] = {
+        0, 0, 1, 0, 2, 0,                                // header: icons, two entries
+        4, 4, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0,       // 4 x 4, image 8
+        32, 32, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 7, 0,     // 32 x 32, image 7
+    };
+    // clang-format on
+    RegisterResource(RT_GROUP_ICON, "APP", kGroup, sizeof kGroup);
+    HICON grouped = LoadIconA(program, "app");
+    ASSERT_NE(grouped, nullptr);
+    GetIconSize(grouped, &size, nullptr);
+    EXPECT_EQ(size.cx, 4);
+
     std::vector<BYTE> short_image(image.begin(), image.end() - 1);
     EXPECT_EQ(CreateIconFromResource(short_image.data(), static_cast<DWORD>(short_image.size()),
                                      TRUE, 0x30000),

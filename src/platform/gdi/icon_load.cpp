@@ -42,11 +42,52 @@ HICON IconFromImage(const BYTE* data, DWORD size, bool is_icon, bool shared) {
     return AddIcon(icon);
 }
 
+// A group directory (RT_GROUP_ICON / RT_GROUP_CURSOR): a 6-byte header
+// whose third WORD is the count, then 14-byte entries ending with the WORD
+// id of the image. Answers the id of the image nearest to the system size.
+bool BestImageInGroup(const BYTE* data, DWORD size, bool is_icon, WORD* id) {
+    if (!data || size < 6) return false;
+    WORD count = 0;
+    std::memcpy(&count, data + 4, sizeof count);
+    if (count == 0 || size < 6 + 14u * count) return false;
+    int best_distance = 1 << 30;
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE* entry = data + 6 + 14 * i;
+        int width = entry[0];
+        if (!is_icon) {
+            WORD w = 0;
+            std::memcpy(&w, entry, sizeof w);
+            width = w;
+        }
+        if (width == 0) width = 256;
+        int distance = width > kSystemIconSize ? width - kSystemIconSize : kSystemIconSize - width;
+        if (distance < best_distance) {
+            best_distance = distance;
+            std::memcpy(id, entry + 12, sizeof *id);
+        }
+    }
+    return true;
+}
+
+// The image resource for a name: the image itself, or the best image of a
+// group directory of that name (as a module compiled by a resource
+// compiler stores icons).
+HRSRC FindImage(LPCSTR name, LPCSTR type, bool is_icon) {
+    HRSRC found = FindResourceA(nullptr, name, type);
+    if (found) return found;
+    HRSRC group = FindResourceA(nullptr, name, is_icon ? RT_GROUP_ICON : RT_GROUP_CURSOR);
+    if (!group) return nullptr;
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, group)));
+    WORD id = 0;
+    if (!BestImageInGroup(data, SizeofResource(nullptr, group), is_icon, &id)) return nullptr;
+    return FindResourceA(nullptr, MAKEINTRESOURCEA(id), type);
+}
+
 // Icons loaded from the resource table, one per resource.
 HICON SharedResourceIcon(LPCSTR name, LPCSTR type, bool is_icon) {
     static std::mutex lock;
     static std::map<const void*, HICON> loaded;
-    HRSRC found = FindResourceA(nullptr, name, type);
+    HRSRC found = FindImage(name, type, is_icon);
     if (!found) return nullptr;
     const void* data = LockResource(LoadResource(nullptr, found));
     DWORD size = SizeofResource(nullptr, found);

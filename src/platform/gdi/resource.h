@@ -9,6 +9,9 @@
 //   RT_ICON    BITMAPINFOHEADER with biHeight = 2 x the icon height, colour
 //              table, colour rows, then the one-bit AND mask rows.
 //   RT_CURSOR  two WORDs (hot spot x, y) followed by an RT_ICON image.
+//   RT_GROUP_ICON / RT_GROUP_CURSOR  optional directories naming images by
+//              id, as a resource compiler writes them; LoadIconA and
+//              LoadCursorA use the image nearest to 32 x 32.
 // Other types (RT_RCDATA, custom names) are handed out as they are.
 #pragma once
 
