@@ -14,7 +14,7 @@ namespace {
 
 enum class ShapeKind { Rectangle, Ellipse, RoundRect };
 
-struct ShapeSpec {
+struct ShapeRequest {
     ShapeKind kind;
     RECT box;  // logical, normalized
     LONG corner_w = 0;
@@ -28,9 +28,9 @@ void AddRectSpans(const RECT& box, SpanList& out, const RECT& rows) {
 }
 
 // The shape's runs in the rows of `rows` (logical; the rest cannot be seen).
-void AddShape(const ShapeSpec& spec, const RECT& box, LONG shrink, const RECT& rows,
+void AddShape(const ShapeRequest& shape, const RECT& box, LONG shrink, const RECT& rows,
               SpanList& out) {
-    switch (spec.kind) {
+    switch (shape.kind) {
         case ShapeKind::Rectangle:
             AddRectSpans(box, out, rows);
             break;
@@ -38,7 +38,7 @@ void AddShape(const ShapeSpec& spec, const RECT& box, LONG shrink, const RECT& r
             AddEllipseSpans(box, out, &rows);
             break;
         case ShapeKind::RoundRect:
-            AddRoundRectSpans(box, spec.corner_w - 2 * shrink, spec.corner_h - 2 * shrink, out,
+            AddRoundRectSpans(box, shape.corner_w - 2 * shrink, shape.corner_h - 2 * shrink, out,
                               &rows);
             break;
     }
@@ -56,26 +56,26 @@ RECT PenBox(const RECT& box, const PenStroke& stroke) {
     return RECT{box.left - before, box.top - before, box.right + after, box.bottom + after};
 }
 
-BOOL DrawShape(HDC hdc, ShapeSpec spec) {
+BOOL DrawShape(HDC hdc, ShapeRequest shape) {
     DeviceContext* dc = LookupDC(hdc);
     if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    spec.box = NormalizedRect(spec.box);
-    if (RectEmpty(spec.box) || !dc->surface) return TRUE;
+    shape.box = NormalizedRect(shape.box);
+    if (RectEmpty(shape.box) || !dc->surface) return TRUE;
     ShapePainter painter(*dc);
     const PenStroke& stroke = painter.Stroke();
     RECT rows = OffsetRectBy(dc->EffectiveClip().Box(), -dc->OffsetX(), -dc->OffsetY());
     SpanList inside, outline;
     if (stroke.null) {
-        RECT smaller{spec.box.left, spec.box.top, spec.box.right - 1, spec.box.bottom - 1};
-        AddShape(spec, smaller, 0, rows, inside);
+        RECT smaller{shape.box.left, shape.box.top, shape.box.right - 1, shape.box.bottom - 1};
+        AddShape(shape, smaller, 0, rows, inside);
     } else {
-        RECT outer = PenBox(spec.box, stroke);
+        RECT outer = PenBox(shape.box, stroke);
         SpanList whole;
-        AddShape(spec, outer, 0, rows, whole);
-        AddShape(spec, Inset(outer, stroke.width), stroke.width, rows, inside);
+        AddShape(shape, outer, 0, rows, whole);
+        AddShape(shape, Inset(outer, stroke.width), stroke.width, rows, inside);
         whole.Normalize();
         inside.Normalize();
         outline = SpanList::Subtract(whole, inside);
@@ -95,17 +95,17 @@ bool ValidPolygons(const POINT* points, const INT* counts, int polygons) {
 }  // namespace
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, ShapeSpec{ShapeKind::Rectangle, RECT{left, top, right, bottom}});
+    return DrawShape(hdc, ShapeRequest{ShapeKind::Rectangle, RECT{left, top, right, bottom}});
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, ShapeSpec{ShapeKind::Ellipse, RECT{left, top, right, bottom}});
+    return DrawShape(hdc, ShapeRequest{ShapeKind::Ellipse, RECT{left, top, right, bottom}});
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_width,
                int corner_height) {
-    return DrawShape(hdc, ShapeSpec{ShapeKind::RoundRect, RECT{left, top, right, bottom},
-                                    corner_width, corner_height});
+    return DrawShape(hdc, ShapeRequest{ShapeKind::RoundRect, RECT{left, top, right, bottom},
+                                       corner_width, corner_height});
 }
 
 BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) {
