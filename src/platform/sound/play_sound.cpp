@@ -39,8 +39,19 @@ bool LoadRequested(LPCSTR sound, DWORD flags, PcmSound& pcm) {
     return LoadWaveFile(sound, pcm);
 }
 
-void WaitUntilQuiet(Backend& backend) {
-    while (backend.SoundPlaying())
+DWORD DurationMs(const PcmSound& sound) {
+    size_t frame = static_cast<size_t>(sound.channels) * static_cast<size_t>(sound.bits / 8);
+    if (frame == 0 || sound.rate <= 0) return 0;
+    return static_cast<DWORD>(sound.samples.size() / frame * 1000 /
+                              static_cast<size_t>(sound.rate));
+}
+
+// Until the sink says it is done, and never much past the sound's own length
+// (a sink that cannot tell would otherwise keep us here for ever).
+void WaitUntilQuiet(Backend& backend, const PcmSound& sound) {
+    const DWORD start = GetTickCount();
+    const DWORD longest = DurationMs(sound) + 2 * kSyncPollMs;
+    while (backend.SoundPlaying() && GetTickCount() - start < longest)
         Sleep(kSyncPollMs);
 }
 
@@ -64,7 +75,7 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
         return FALSE;
     }
     if (!backend->PlaySound(sound)) return FALSE;
-    if (!(fdwSound & SND_ASYNC)) WaitUntilQuiet(*backend);
+    if (!(fdwSound & SND_ASYNC)) WaitUntilQuiet(*backend, sound);
     return TRUE;
 }
 

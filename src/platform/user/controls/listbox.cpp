@@ -1,0 +1,339 @@
+#include "platform/user/controls/listbox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/gdi/shape.h"
+#include "platform/gdi/text.h"
+#include "platform/user/controls/control_support.h"
+
+namespace win {
+namespace {
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool StartsIgnoringCase(const std::string& text, const std::string& prefix, bool exact) {
+    if (exact ? text.size() != prefix.size() : text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+ControlTable<ListModel>& Lists() {
+    static auto* table = new ControlTable<ListModel>;
+    return *table;
+}
+
+std::string TextArgument(LPARAM lparam) {
+    const char* text = reinterpret_cast<const char*>(lparam);
+    return text != nullptr ? text : "";
+}
+
+int ItemHeight(HWND hwnd) {
+    HDC dc = GetDC(hwnd);
+    if (dc == nullptr) return 16;
+    SelectControlFont(hwnd, dc);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    ReleaseDC(hwnd, dc);
+    return std::max<int>(1, metrics.tmHeight);
+}
+
+long VisibleRows(HWND hwnd) {
+    RECT client = ClientRectOf(hwnd);
+    return std::max<long>(1, (client.bottom - client.top) / ItemHeight(hwnd));
+}
+
+void KeepSelectionVisible(HWND hwnd, ListModel& list) {
+    if (list.selected < 0) return;
+    long rows = VisibleRows(hwnd);
+    if (list.selected < list.top) list.top = list.selected;
+    if (list.selected >= list.top + rows) list.top = list.selected - rows + 1;
+}
+
+void Notify(HWND hwnd, WORD code) {
+    if (StyleOf(hwnd) & LBS_NOTIFY) NotifyParent(hwnd, code);
+}
+
+// Selects as the user does: redraws and tells the parent when it changed.
+void UserSelect(HWND hwnd, long index) {
+    ListModel& list = Lists().Of(hwnd);
+    if (list.Count() == 0) return;
+    index = std::clamp<long>(index, 0, static_cast<long>(list.Count()) - 1);
+    if (index == list.selected) return;
+    list.selected = index;
+    KeepSelectionVisible(hwnd, list);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    Notify(hwnd, LBN_SELCHANGE);
+}
+
+long IndexAt(HWND hwnd, int y) {
+    const ListModel& list = Lists().Of(hwnd);
+    long index = list.top + y / ItemHeight(hwnd);
+    return list.Valid(index) ? index : -1;
+}
+
+void SelectByLetter(HWND hwnd, char letter) {
+    ListModel& list = Lists().Of(hwnd);
+    LRESULT found = list.Find(list.selected, std::string(1, letter), false);
+    if (found != LB_ERR) UserSelect(hwnd, static_cast<long>(found));
+}
+
+bool HandleKey(HWND hwnd, WPARAM vk) {
+    ListModel& list = Lists().Of(hwnd);
+    long last = static_cast<long>(list.Count()) - 1;
+    long rows = VisibleRows(hwnd);
+    switch (vk) {
+        case VK_UP:
+        case VK_LEFT:
+            UserSelect(hwnd, list.selected - 1);
+            return true;
+        case VK_DOWN:
+        case VK_RIGHT:
+            UserSelect(hwnd, list.selected + 1);
+            return true;
+        case VK_HOME:
+            UserSelect(hwnd, 0);
+            return true;
+        case VK_END:
+            UserSelect(hwnd, last);
+            return true;
+        case VK_PRIOR:
+            UserSelect(hwnd, list.selected - rows + 1);
+            return true;
+        case VK_NEXT:
+            UserSelect(hwnd, std::max(0L, list.selected) + rows - 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Paint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (dc == nullptr) return;
+    const ListModel& list = Lists().Of(hwnd);
+    RECT client = ClientRectOf(hwnd);
+    HBRUSH background =
+        ControlColours(hwnd, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW, COLOR_WINDOWTEXT);
+    COLORREF text_colour = IsWindowEnabled(hwnd) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+    FillWithBrush(dc, client, background);
+    SelectControlFont(hwnd, dc);
+    SetBkMode(dc, TRANSPARENT);
+    int height = ItemHeight(hwnd);
+    for (long i = list.top; list.Valid(i); ++i) {
+        int y = client.top + static_cast<int>(i - list.top) * height;
+        if (y >= client.bottom) break;
+        RECT row{client.left, y, client.right, y + height};
+        bool selected = i == list.selected;
+        if (selected) FillSolid(dc, row, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
+        const std::string& text = list.At(i).text;
+        TextOutA(dc, row.left + 2, y, text.c_str(), static_cast<int>(text.size()));
+        if (selected && HasFocus(hwnd)) DrawFocusRect(dc, &row);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CopyText(const ListModel& list, WPARAM index, LPARAM lparam) {
+    long at = static_cast<long>(index);
+    if (!list.Valid(at) || lparam == 0) return LB_ERR;
+    const std::string& text = list.At(at).text;
+    std::memcpy(reinterpret_cast<char*>(lparam), text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT SelectString(HWND hwnd, ListModel& list, WPARAM after, LPARAM lparam) {
+    LRESULT found =
+        list.Find(static_cast<long>(static_cast<int>(after)), TextArgument(lparam), false);
+    if (found == LB_ERR) return LB_ERR;
+    list.selected = static_cast<long>(found);
+    KeepSelectionVisible(hwnd, list);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return found;
+}
+
+LRESULT ListMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    ListModel& list = Lists().Of(hwnd);
+    long index = static_cast<long>(static_cast<int>(wparam));
+    auto changed = [&](LRESULT answer) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return answer;
+    };
+    switch (message) {
+        case LB_ADDSTRING:
+            return changed(list.Add(TextArgument(lparam), (StyleOf(hwnd) & LBS_SORT) != 0));
+        case LB_INSERTSTRING:
+            return changed(list.Insert(index, TextArgument(lparam)));
+        case LB_DELETESTRING:
+            return changed(list.Delete(index));
+        case LB_RESETCONTENT:
+            list.Clear();
+            return changed(0);
+        case LB_SETCURSEL:
+            list.selected = list.Valid(index) ? index : -1;
+            KeepSelectionVisible(hwnd, list);
+            return changed(list.Valid(index) ? index : LB_ERR);
+        case LB_GETCURSEL:
+            return list.selected;
+        case LB_GETSEL:
+            return list.Valid(index) ? (index == list.selected ? 1 : 0) : LB_ERR;
+        case LB_GETTEXT:
+            return CopyText(list, wparam, lparam);
+        case LB_GETTEXTLEN:
+            return list.Valid(index) ? static_cast<LRESULT>(list.At(index).text.size()) : LB_ERR;
+        case LB_GETCOUNT:
+            return static_cast<LRESULT>(list.Count());
+        case LB_FINDSTRING:
+            return list.Find(index, TextArgument(lparam), false);
+        case LB_FINDSTRINGEXACT:
+            return list.Find(index, TextArgument(lparam), true);
+        case LB_SELECTSTRING:
+            return SelectString(hwnd, list, wparam, lparam);
+        case LB_GETTOPINDEX:
+            return list.top;
+        case LB_SETTOPINDEX:
+            if (!list.Valid(index)) return LB_ERR;
+            list.top = index;
+            return changed(LB_OKAY);
+        case LB_GETITEMDATA:
+            return list.Valid(index) ? static_cast<LRESULT>(list.At(index).data) : LB_ERR;
+        case LB_SETITEMDATA:
+            if (!list.Valid(index)) return LB_ERR;
+            list.At(index).data = static_cast<ULONG_PTR>(lparam);
+            return LB_OKAY;
+        case LB_GETITEMHEIGHT:
+            return ItemHeight(hwnd);
+        case LB_GETITEMRECT: {
+            if (!list.Valid(index) || lparam == 0) return LB_ERR;
+            RECT client = ClientRectOf(hwnd);
+            int height = ItemHeight(hwnd);
+            int top = static_cast<int>(index - list.top) * height;
+            *reinterpret_cast<RECT*>(lparam) = RECT{client.left, top, client.right, top + height};
+            return LB_OKAY;
+        }
+        default:
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+LRESULT ListModel::Add(const std::string& text, bool sorted) {
+    size_t at = items_.size();
+    if (sorted) {
+        at = static_cast<size_t>(std::upper_bound(items_.begin(), items_.end(), text,
+                                                  [](const std::string& t, const ListItem& item) {
+                                                      return LessIgnoringCase(t, item.text);
+                                                  }) -
+                                 items_.begin());
+    }
+    return Insert(static_cast<long>(at), text);
+}
+
+LRESULT ListModel::Insert(long index, const std::string& text) {
+    if (index == -1) index = static_cast<long>(items_.size());
+    if (index < 0 || static_cast<size_t>(index) > items_.size()) return LB_ERR;
+    items_.insert(items_.begin() + index, ListItem{text, 0});
+    if (selected >= index) ++selected;
+    return index;
+}
+
+LRESULT ListModel::Delete(long index) {
+    if (!Valid(index)) return LB_ERR;
+    items_.erase(items_.begin() + index);
+    if (selected == index)
+        selected = -1;
+    else if (selected > index)
+        --selected;
+    top = std::min<long>(top, std::max<long>(0, static_cast<long>(items_.size()) - 1));
+    return static_cast<LRESULT>(items_.size());
+}
+
+void ListModel::Clear() {
+    items_.clear();
+    selected = -1;
+    top = 0;
+}
+
+LRESULT ListModel::Find(long after, const std::string& text, bool exact) const {
+    const long n = static_cast<long>(items_.size());
+    if (n == 0) return LB_ERR;
+    long start = after < 0 || after >= n ? -1 : after;
+    for (long k = 1; k <= n; ++k) {
+        long i = (start + k) % n;
+        if (StartsIgnoringCase(items_[static_cast<size_t>(i)].text, text, exact)) return i;
+    }
+    return LB_ERR;
+}
+
+LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    LRESULT result = 0;
+    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
+    switch (message) {
+        case WM_NCCREATE:  // a handle may come back: start from nothing
+            Lists().Forget(hwnd);
+            ForgetControlFont(hwnd);
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+        case WM_NCDESTROY:
+            Lists().Forget(hwnd);
+            ForgetControlFont(hwnd);
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint(hwnd);
+            return 0;
+        case WM_LBUTTONDOWN: {
+            if (!HasFocus(hwnd)) SetFocus(hwnd);
+            long index = IndexAt(hwnd, GET_Y_LPARAM(lparam));
+            if (index >= 0) UserSelect(hwnd, index);
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK:
+            if (IndexAt(hwnd, GET_Y_LPARAM(lparam)) >= 0) Notify(hwnd, LBN_DBLCLK);
+            return 0;
+        case WM_MOUSEWHEEL: {
+            ListModel& list = Lists().Of(hwnd);
+            int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
+            long limit = std::max<long>(0, static_cast<long>(list.Count()) - VisibleRows(hwnd));
+            list.top = std::clamp<long>(list.top - steps * 3, 0, limit);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        }
+        case WM_KEYDOWN:
+            if (HandleKey(hwnd, wparam)) return 0;
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+        case WM_CHAR:
+            if (wparam > 0x20 && wparam < 0x100) SelectByLetter(hwnd, static_cast<char>(wparam));
+            return 0;
+        case WM_SETFOCUS:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            NotifyParent(hwnd, LBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            NotifyParent(hwnd, LBN_KILLFOCUS);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        default:
+            if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
+                return ListMessage(hwnd, message, wparam, lparam);
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+    }
+}
+
+}  // namespace win
