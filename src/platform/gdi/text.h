@@ -16,7 +16,6 @@ inline constexpr UINT TA_CENTER = 6;
 inline constexpr UINT TA_TOP = 0;
 inline constexpr UINT TA_BOTTOM = 8;
 inline constexpr UINT TA_BASELINE = 24;
-inline constexpr UINT GDI_ERROR_ALIGN = 0xFFFFFFFF;
 
 inline constexpr UINT ETO_OPAQUE = 0x0002;
 inline constexpr UINT ETO_CLIPPED = 0x0004;

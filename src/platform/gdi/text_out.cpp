@@ -32,7 +32,7 @@ LONG DrawAtAlignment(DeviceContext& dc, LONG x, LONG y, TextRun& run) {
 
 UINT SetTextAlign(HDC hdc, UINT align) {
     DeviceContext* dc = DcOrFail(hdc);
-    if (!dc) return GDI_ERROR_ALIGN;
+    if (!dc) return GDI_ERROR;
     UINT old = dc->state.text_align;
     dc->state.text_align = align;
     return old;
@@ -40,7 +40,7 @@ UINT SetTextAlign(HDC hdc, UINT align) {
 
 UINT GetTextAlign(HDC hdc) {
     DeviceContext* dc = DcOrFail(hdc);
-    return dc ? dc->state.text_align : GDI_ERROR_ALIGN;
+    return dc ? dc->state.text_align : GDI_ERROR;
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
