@@ -108,6 +108,24 @@ TEST_F(ResourceTest, LoadBitmapGivesTheDibsPixels) {
     EXPECT_EQ(LoadBitmapA(Program(), MAKEINTRESOURCEA(201)), nullptr);
 }
 
+TEST_F(ResourceTest, OptionalColourTableOfADirectColourDibIsSkipped) {
+    const COLORREF red = RGB(255, 0, 0);
+    std::vector<BYTE> plain = PackedDib24({{red, red}});
+    std::vector<BYTE> dib(plain.begin(), plain.begin() + sizeof(BITMAPINFOHEADER));
+    dib.insert(dib.end(), 2 * sizeof(RGBQUAD), 0x55);  // two entries nobody needs
+    dib.insert(dib.end(), plain.begin() + sizeof(BITMAPINFOHEADER), plain.end());
+    reinterpret_cast<BITMAPINFOHEADER*>(dib.data())->biClrUsed = 2;
+    RegisterResource(RT_BITMAP, "WITHTABLE", dib.data(), static_cast<DWORD>(dib.size()));
+    HBITMAP bitmap = LoadBitmapA(Program(), "WithTable");
+    ASSERT_NE(bitmap, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 1, 0), red);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
 TEST_F(ResourceTest, MalformedBitmapsAreRefused) {
     std::vector<BYTE> good = PackedDib24({{0, 0}, {0, 0}});
     std::vector<std::vector<BYTE>> bad;

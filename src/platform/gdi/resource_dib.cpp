@@ -8,11 +8,13 @@ namespace {
 
 constexpr LONG kMaxSide = 16384;
 
+// Bytes between the header and the rows: the bit-field masks, and the colour
+// table (optional for more than 8 bits per pixel, then biClrUsed entries).
 std::size_t ColourTableBytes(const BITMAPINFOHEADER& h) {
-    if (h.biCompression == BI_BITFIELDS) return 3 * sizeof(DWORD);
-    if (h.biBitCount > 8) return 0;
-    std::size_t entries = h.biClrUsed ? h.biClrUsed : (std::size_t{1} << h.biBitCount);
-    return entries * sizeof(RGBQUAD);
+    std::size_t masks = h.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+    std::size_t entries = h.biClrUsed;
+    if (h.biBitCount <= 8 && entries == 0) entries = std::size_t{1} << h.biBitCount;
+    return masks + entries * sizeof(RGBQUAD);
 }
 
 bool KnownBitCount(int bits) {
