@@ -30,13 +30,13 @@ void ApplyToWindow(Window& w, const Region& local, UINT flags) {
             const Region frame = Region::Combine(part, Region(client), Region::Op::Diff);
             if (!frame.Empty()) w.frame_pending = true;
         }
-        if ((flags & RDW_INTERNALPAINT) != 0) w.internal_paint = true;
     }
+    if ((flags & RDW_INTERNALPAINT) != 0) w.internal_paint = true;
+    if ((flags & RDW_NOINTERNALPAINT) != 0) w.internal_paint = false;
     if ((flags & RDW_VALIDATE) != 0) {
         w.update = Region::Combine(w.update, part, Region::Op::Diff);
         if ((flags & RDW_NOERASE) != 0) w.erase_pending = false;
         if ((flags & RDW_NOFRAME) != 0) w.frame_pending = false;
-        if ((flags & RDW_NOINTERNALPAINT) != 0) w.internal_paint = false;
         if (w.update.Empty()) w.erase_pending = false;
     }
 }
@@ -191,7 +191,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags) {
     }
     Window* w = WinOrFail(hwnd);
     if (w == nullptr) return FALSE;
-    if ((flags & (RDW_INVALIDATE | RDW_VALIDATE)) != 0) {
+    if ((flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT)) != 0) {
         ChangeUpdateRegion(hwnd, LocalArea(*w, rect, rgn, flags), flags);
     }
     if ((flags & RDW_UPDATENOW) != 0) {
