@@ -8,10 +8,12 @@ namespace {
 
 constexpr LONG kMaxSide = 16384;
 
-// Bytes between the header and the rows: the bit-field masks, and the colour
-// table (optional for more than 8 bits per pixel, then biClrUsed entries).
+// Bytes between the header and the rows: the bit-field masks (inside the
+// larger version 4 and 5 headers), and the colour table (optional for more
+// than 8 bits per pixel, then biClrUsed entries).
 std::size_t ColourTableBytes(const BITMAPINFOHEADER& h) {
-    std::size_t masks = h.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+    bool masks_follow = h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER);
+    std::size_t masks = masks_follow ? 3 * sizeof(DWORD) : 0;
     std::size_t entries = h.biClrUsed;
     if (h.biBitCount <= 8 && entries == 0) entries = std::size_t{1} << h.biBitCount;
     return masks + entries * sizeof(RGBQUAD);
