@@ -62,13 +62,17 @@ void CalcSize(HWND hwnd, WPARAM wparam, LPARAM lparam) {
     if (r != nullptr) *r = ClientRectFor(*r, w->style, w->ex_style);
 }
 
-LRESULT SystemCommand(HWND hwnd, WPARAM command, LPARAM lparam) {
+LRESULT SystemCommand(HWND hwnd, WPARAM command) {
     const WPARAM which = command & 0xFFF0;
     if (!SystemCommandEnabled(hwnd, which)) return 0;
     switch (which) {
-        case SC_MOVE:
-            RunMoveLoop(hwnd, POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+        case SC_MOVE: {
+            // The move starts where the pointer is, whatever lParam holds.
+            POINT start{};
+            GetCursorPos(&start);
+            RunMoveLoop(hwnd, start);
             break;
+        }
         case SC_CLOSE:
             SendTo(hwnd, WM_CLOSE, 0, 0);
             break;
@@ -258,7 +262,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_SYSCOMMAND:
-            return SystemCommand(hwnd, wparam, lparam);
+            return SystemCommand(hwnd, wparam);
         case WM_NCLBUTTONDOWN:
             return NonClientPress(hwnd, wparam, lparam);
         case WM_NCLBUTTONDBLCLK:

@@ -204,9 +204,17 @@ class SdlBackend : public Backend {
     SIZE ScreenSize() const override { return size_; }
 
     void Present(const Surface& screen, const std::vector<RECT>& rects) override {
-        for (const RECT& r : rects)
+        PrepareLookup(screen);
+        for (const RECT& r : rects) {
+            if (r.right <= r.left || r.bottom <= r.top) continue;
             Convert(screen, r);
-        SDL_UpdateTexture(texture_, nullptr, converted_.data(), size_.cx * 4);
+            const SDL_Rect area{static_cast<int>(r.left), static_cast<int>(r.top),
+                                static_cast<int>(r.right - r.left),
+                                static_cast<int>(r.bottom - r.top)};
+            SDL_UpdateTexture(texture_, &area,
+                              converted_.data() + static_cast<size_t>(r.top) * size_.cx + r.left,
+                              size_.cx * 4);
+        }
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
@@ -281,20 +289,38 @@ class SdlBackend : public Backend {
     }
 
   private:
+    static DWORD Argb(COLORREF c) {
+        return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+
+    // Indexed and 16-bit screens go through a table of every pixel value
+    // (the colour table may have changed since the last present).
+    void PrepareLookup(const Surface& screen) {
+        lookup_.clear();
+        if (screen.Bits() > 16) return;
+        const DWORD values = 1u << screen.Bits();
+        lookup_.resize(values);
+        for (DWORD v = 0; v < values; ++v)
+            lookup_[v] = Argb(screen.ColourOf(v));
+    }
+
     void Convert(const Surface& screen, const RECT& r) {
         const int width = r.right - r.left;
-        if (width <= 0) return;
         std::vector<DWORD> values(static_cast<size_t>(width));
+        const bool raw32 = screen.Bits() == 32 && !screen.Format().bitfields;
+        const DWORD lookup_mask = static_cast<DWORD>(lookup_.size()) - 1;
         for (int y = r.top; y < r.bottom && y < size_.cy; ++y) {
             DWORD* out = converted_.data() + static_cast<size_t>(y) * size_.cx + r.left;
-            if (screen.Bits() == 32 && !screen.Format().bitfields) {
+            if (raw32) {
                 std::memcpy(out, screen.Row(y) + r.left * 4, static_cast<size_t>(width) * 4);
+                for (int x = 0; x < width; ++x)
+                    out[x] |= 0xFF000000u;
                 continue;
             }
             screen.ReadRow(r.left, y, width, values.data());
             for (int x = 0; x < width; ++x) {
-                const COLORREF c = screen.ColourOf(values[static_cast<size_t>(x)]);
-                out[x] = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+                const DWORD v = values[static_cast<size_t>(x)];
+                out[x] = lookup_.empty() ? Argb(screen.ColourOf(v)) : lookup_[v & lookup_mask];
             }
         }
     }
@@ -427,6 +453,7 @@ class SdlBackend : public Backend {
     SDL_Texture* texture_ = nullptr;
     Uint32 wake_event_ = 0;
     std::vector<DWORD> converted_;
+    std::vector<DWORD> lookup_;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     SDL_AudioDeviceID audio_ = 0;
     SDL_AudioSpec spec_{};
