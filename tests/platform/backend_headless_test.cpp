@@ -62,6 +62,10 @@ TEST(PlatformStartup, HeadlessOnRequestWithItsScreenAndDepth) {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 200);
     EXPECT_EQ(GetDisplayDepth(), 16);
+    WNDCLASSA info{};
+    for (const char* cls : {"Button", "Static", "Edit", "ListBox", "ComboBox", "ScrollBar"}) {
+        EXPECT_TRUE(GetClassInfoA(nullptr, cls, &info)) << cls;
+    }
     PlatformShutdown();
     EXPECT_EQ(CurrentBackend(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/controls/control_classes.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/thread_id.h"
@@ -100,6 +101,7 @@ BOOL PlatformStartupOn(std::unique_ptr<Backend> backend, int depth) {
     InvalidateWholeTree(desktop);
     User().app_active = CurrentBackend()->HasFocus();
     ResetCursorState();
+    RegisterControlClasses();
     return TRUE;
 }
 
