@@ -1,0 +1,15 @@
+#include "graphics/drawable_window.h"
+
+namespace {
+WindowRegistry* g_registry = nullptr;
+}
+
+WindowRegistry* WindowRegistry::Current() {
+    return g_registry;
+}
+
+WindowRegistry* WindowRegistry::Install(WindowRegistry* registry) {
+    WindowRegistry* previous = g_registry;
+    g_registry = registry;
+    return previous;
+}
