@@ -2,7 +2,7 @@
 
 #include "graphics/bmp_mem.h"
 #include "graphics/drawable_window.h"
-#include "graphics/surface_origin.h"
+#include "graphics/bmp_buf.h"
 
 DCMem::DCMem(const DC& ref, const Rect* r) : DC(win::CreateCompatibleDC(ref.Handle())) {
     AddState(kDeleteDC);
@@ -57,9 +57,9 @@ void DCMem::PaintWindowInto(DrawableWindow& window, const Rect& r, BmpBuf* surfa
     const int saved = Save();
     win::POINT oldOrigin{0, 0};
     win::SetWindowOrgEx(Handle(), r.x, r.y, &oldOrigin);
-    MoveSurfaceOrigin(surface, -r.x, -r.y);
+    if (surface != nullptr) surface->Bmp().MoveOrigin(-r.x, -r.y);
     window.PaintInto(*this, surface);
-    MoveSurfaceOrigin(surface, r.x, r.y);
+    if (surface != nullptr) surface->Bmp().MoveOrigin(r.x, r.y);
     win::SetWindowOrgEx(Handle(), oldOrigin.x, oldOrigin.y, nullptr);
     Restore(saved);
 }
