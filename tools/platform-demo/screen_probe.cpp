@@ -1,0 +1,33 @@
+#include "screen_probe.h"
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/png_writer.h"
+
+namespace demo {
+
+std::uint32_t ClientFingerprint(win::HWND hwnd) {
+    win::RECT client{};
+    win::GetClientRect(hwnd, &client);
+    win::POINT origin{0, 0};
+    win::ClientToScreen(hwnd, &origin);
+    win::HDC screen = win::GetDC(nullptr);
+    std::uint32_t hash = 2166136261u;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            win::COLORREF pixel = win::GetPixel(screen, origin.x + x, origin.y + y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                hash ^= (pixel >> shift) & 0xFF;
+                hash *= 16777619u;
+            }
+        }
+    }
+    win::ReleaseDC(nullptr, screen);
+    return hash;
+}
+
+bool SaveScreen(const std::string& path) {
+    auto surface = win::ScreenSurface();
+    return surface != nullptr && win::WriteSurfacePng(*surface, path.c_str());
+}
+
+}  // namespace demo

@@ -1,0 +1,17 @@
+// What the demo reports about the screen: a fingerprint of a window's pixels
+// (so that a test can tell that something changed there) and screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/user/user.h"
+
+namespace demo {
+
+// FNV-1a over the screen pixels under the window's client area.
+std::uint32_t ClientFingerprint(win::HWND hwnd);
+// Writes the whole screen as a PNG file.
+bool SaveScreen(const std::string& path);
+
+}  // namespace demo
