@@ -1,0 +1,72 @@
+// The tagged fields of a puzzle file's field text, read in two steps: the
+// header step (title, grid options and two flags, separators "/-", on a copy)
+// and the field step (everything the puzzle needs, separators "/").
+//
+//   /Tit:Lake//Hills/Med0:6#8/NoRotable/BkClr:255,65280[16711680/Rndn:77
+//
+// Keys are matched without regard to case and as prefixes; a "/" inside a
+// value is written "//".
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/rect.h"
+#include "foundation/status.h"
+#include "foundation/vstring.h"
+#include "puzzle/puzzle_file.h"
+
+class Puzzle;
+
+// A colour the file does not give ("BkClr:" without a second or frame colour).
+inline constexpr std::uint32_t kNoColour = 0xFFFFFFFF;
+
+// The texture of a puzzle without "Texture:".
+inline constexpr const char* kDefaultTexture = "tex_0.jpg";
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the field step reads; the controller keeps these with the puzzle.
+struct PuzzleFields {
+    VString pictureFile;        // "F:", a plain file name in the puzzle's folder
+    VString sixteenColourFile;  // "F16:", kept only
+    VString pathOverride;       // "FP:"; empty when absent
+    VString thumbnail;          // "Tmb:", kept only
+    VString credit;             // "(c):"
+    std::uint32_t seed = 0;     // "Rndn:"; 0: a new seed from the clock
+    std::uint32_t options = 0;  // PuzzleOption bits of the flag words
+    bool noDeform = false;
+    bool hasBackground = false;  // "BkClr:" given
+    std::uint32_t tableColour = 0;
+    std::uint32_t secondColour = kNoColour;
+    std::uint32_t frameColour = kNoColour;
+    VString texture{kDefaultTexture};
+    VString title;         // "Tit:", else the header's title
+    int minimumWidth = 0;  // "MinRes:"
+    int minimumHeight = 0;
+    VString linkText;  // "urlG:"
+    Rect linkRect{0, 0, 0, 0};
+    bool noCustom = false;
+};
+
+// The header step: "nocustom", "Tit:", "Med0:" ... "Med4:" and "NoPreview" into
+// the document. A grid option outside 0 to 32767 is code 20 with the path.
+Status ReadHeaderFields(PuzzleDocument& document, const char* path);
+
+// The field step on the document's field text. A "F:" that is not a plain file
+// name is code 20; a screen smaller than "MinRes:" is code 1002 with the value.
+Status ReadPuzzleFields(const PuzzleDocument& document, ScreenSize screen, PuzzleFields& fields);
+
+// The screen's size as the system reports it.
+ScreenSize CurrentScreenSize();
+
+// Hands the file's grid options, options, deformation and seed to the puzzle.
+void ApplyPuzzleFile(const PuzzleDocument& document, const PuzzleFields& fields, Puzzle& puzzle);
+
+// Yes for a name without any folder part: no "/", "\" or ":", not "." or "..".
+bool IsPlainFileName(const char* name);
+
+// The "BkClr:" value into the fields: colour1[,colour2[,skipped]][[frame].
+void ParseBackgroundColours(const char* value, PuzzleFields& fields);
