@@ -61,6 +61,13 @@ export DISPLAY=":$display"
 export SDL_VIDEODRIVER=x11
 export SDL_AUDIODRIVER=dummy
 
+# The demo's own code first, on the headless screen (with a sanitizer build's leak check).
+timeout 10 "$demo" --headless --quit-after 300 >"$log" 2>&1 || fail "the headless run failed"
+grep -q '^bye' "$log" || fail "the headless run did not end by itself"
+
+# The X11 and SDL libraries keep memory to the end that a leak check cannot
+# tell from a leak (some of it from libraries already unloaded): not ours to check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 timeout 25 "$demo" --window 640x480 --quit-after 20000 --shot "$work/shot-after.png" >"$log" 2>&1 &
 demo_pid=$!
 wait_for "grep -q '^ready ' '$log'" 100 || fail "the demo did not come up"
