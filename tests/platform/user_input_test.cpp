@@ -374,6 +374,28 @@ TEST_F(InputTest, KeyStateTogglesAndCharacters) {
     EXPECT_EQ(MapVirtualKeyA('A', MAPVK_VK_TO_CHAR), static_cast<UINT>('A'));
 }
 
+TEST_F(InputTest, CharactersFromTheRealLayoutWin) {
+    Popup(0, 0);
+    screen_->PressKeyTyping(VK_OEM_1, "\xf1");  // the key right of L types an n with tilde
+    screen_->ReleaseKey(VK_OEM_1);
+    screen_->PressKeyTyping(VK_OEM_7, "");  // a dead key types nothing yet
+    screen_->ReleaseKey(VK_OEM_7);
+    screen_->PressKeyTyping('E', "\xe9");
+    screen_->ReleaseKey('E');
+    screen_->PressKeyTyping(VK_RETURN, "");  // control characters still come
+    screen_->ReleaseKey(VK_RETURN);
+    screen_->InputText(
+        "\xe7"
+        "a");
+    PumpMessages();
+    std::string typed;
+    for (const Seen& s : Only(WM_CHAR, WM_CHAR))
+        typed += static_cast<char>(s.wparam);
+    EXPECT_EQ(typed,
+              "\xf1\xe9\r\xe7"
+              "a");
+}
+
 TEST_F(InputTest, AsyncStateSeesKeysBeforeTheirMessages) {
     Popup(0, 0);
     screen_->PressKey('Q');

@@ -27,6 +27,7 @@ struct BackendEvent {
         Exposed,  // the real screen must be presented again in full
         Quit,     // the user asked the program to close
         FilesDropped,
+        Text,  // characters typed without a key of their own (input methods)
     };
     Kind kind = Kind::MouseMove;
     DWORD time = 0;     // tick count when it happened
@@ -37,6 +38,10 @@ struct BackendEvent {
     UINT scan = 0;      // keys: the scan code (set 1)
     bool extended = false;
     bool repeat = false;  // auto-repeat of a key that is held
+    // Key presses of a backend that knows the keyboard layout: what the
+    // press typed (Windows-1252, possibly nothing). Text events: the text.
+    bool text_known = false;
+    std::string text;
     std::vector<std::string> files;
 };
 

@@ -31,7 +31,8 @@ bool IsMouse(BackendEvent::Kind kind) {
 }
 
 bool IsKey(BackendEvent::Kind kind) {
-    return kind == BackendEvent::Kind::KeyDown || kind == BackendEvent::Kind::KeyUp;
+    return kind == BackendEvent::Kind::KeyDown || kind == BackendEvent::Kind::KeyUp ||
+           kind == BackendEvent::Kind::Text;
 }
 
 void AskToClose() {
@@ -109,6 +110,11 @@ bool TranslateNext() {
         if (event.kind == BackendEvent::Kind::MouseMove && !raw.empty() &&
             raw.front().kind == BackendEvent::Kind::MouseMove) {
             continue;
+        }
+        if (event.kind == BackendEvent::Kind::Text) {
+            for (const MSG& typed : TranslateTextEvent(event))
+                Append(typed);
+            return true;
         }
         MSG msg{};
         const bool made =

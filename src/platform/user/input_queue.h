@@ -33,6 +33,8 @@ void ResetKeyState();
 // Turns a raw event into at most one message (mouse_input.cpp, key_input.cpp).
 bool TranslateMouseEvent(const BackendEvent& event, MSG& out);
 bool TranslateKeyEvent(const BackendEvent& event, MSG& out);
+// WM_CHAR messages for the focus window, one per character.
+std::vector<MSG> TranslateTextEvent(const BackendEvent& event);
 void ResetMouseTracking();
 bool MouseButtonsSwapped();
 // The arrow, shown, on the current backend (cursor_calls.cpp).

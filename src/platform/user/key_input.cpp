@@ -1,5 +1,9 @@
 // Key events into key messages: system keys for Alt combinations and F10,
 // the lParam bits, the keyboard state, and characters for TranslateMessage.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/user/input.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/key_mapping.h"
@@ -39,6 +43,21 @@ UINT GenericKey(UINT vk) {
     }
 }
 
+// What the last press of each key typed, for backends that know it.
+struct TypedText {
+    bool known = false;
+    std::string text;
+};
+
+std::array<TypedText, 256>& Typed() {
+    static std::array<TypedText, 256> typed;
+    return typed;
+}
+
+bool IsControlChar(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 LPARAM KeyLParam(UINT scan, bool extended, bool alt, bool previous, bool up) {
     DWORD bits = 1 | ((scan & 0xFF) << 16);
     if (extended) bits |= 1u << 24;
@@ -58,6 +77,7 @@ bool TranslateKeyEvent(const BackendEvent& raw, MSG& out) {
     const bool was_down = KeyDown(e.vk);
     RecordKey(SidedKey(e), down, false);
     RecordKey(e.vk, down, false);
+    if (down) Typed()[e.vk & 0xFF] = TypedText{raw.text_known, raw.text};
     const bool alt = KeyDown(VK_MENU);
     const bool ctrl = KeyDown(VK_CONTROL);
     HWND target = GetFocus();
@@ -81,14 +101,34 @@ BOOL TranslateMessage(const MSG* msg) {
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) {
         return msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
     }
+    const UINT char_message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    const TypedText& typed = Typed()[msg->wParam & 0xFF];
+    if (typed.known && char_message == WM_CHAR && !typed.text.empty()) {
+        for (char c : typed.text) {
+            PostMessageA(msg->hwnd, char_message, static_cast<unsigned char>(c), msg->lParam);
+        }
+        return TRUE;
+    }
     const bool shift = KeyDown(VK_SHIFT);
     const bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
     const bool ctrl = KeyDown(VK_CONTROL) && !KeyDown(VK_MENU);
     const char c = CharOfKey(static_cast<UINT>(msg->wParam), shift, caps, ctrl);
     if (c == 0) return TRUE;
-    const UINT char_message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    // A backend that knows the layout said this key typed nothing printable.
+    if (typed.known && char_message == WM_CHAR && !IsControlChar(c)) return TRUE;
     PostMessageA(msg->hwnd, char_message, static_cast<unsigned char>(c), msg->lParam);
     return TRUE;
+}
+
+std::vector<MSG> TranslateTextEvent(const BackendEvent& event) {
+    std::vector<MSG> out;
+    const HWND target = GetFocus();
+    if (target == nullptr) return out;
+    for (char c : event.text) {
+        out.push_back(
+            MSG{target, WM_CHAR, static_cast<unsigned char>(c), 1, event.time, CursorPosition()});
+    }
+    return out;
 }
 
 UINT MapVirtualKeyA(UINT code, UINT map_type) {

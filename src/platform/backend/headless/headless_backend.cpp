@@ -154,6 +154,23 @@ void HeadlessBackend::ReleaseKey(UINT vk) {
     Push(e);
 }
 
+void HeadlessBackend::PressKeyTyping(UINT vk, const std::string& typed) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::KeyDown;
+    e.vk = vk;
+    e.scan = ScanCodeOfKey(vk, &e.extended);
+    e.text_known = true;
+    e.text = typed;
+    Push(e);
+}
+
+void HeadlessBackend::InputText(const std::string& text) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Text;
+    e.text = text;
+    Push(e);
+}
+
 void HeadlessBackend::TypeKey(UINT vk) {
     PressKey(vk);
     ReleaseKey(vk);

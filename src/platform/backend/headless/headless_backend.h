@@ -52,6 +52,11 @@ class HeadlessBackend : public Backend {
     void TypeKey(UINT vk);
     // Presses the keys that type the text (with Shift where needed).
     void TypeText(const std::string& text);
+    // A press as a backend that knows the keyboard layout reports it: the
+    // key and what it typed (Windows-1252; empty: nothing).
+    void PressKeyTyping(UINT vk, const std::string& typed);
+    // Characters from an input method, without keys.
+    void InputText(const std::string& text);
     void SetScreenFocus(bool focused);
     void RequestQuit();
     void DropFiles(const std::vector<std::string>& files, POINT screen);

@@ -368,7 +368,11 @@ class SdlBackend : public Backend {
 
     bool KeyEvent(const SDL_KeyboardEvent& key, BackendEvent& out) {
         const bool num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
-        const MappedKey mapped = MapSdlScancode(key.keysym.scancode, num_lock);
+        MappedKey mapped = MapSdlScancode(key.keysym.scancode, num_lock);
+        // Letters follow the layout (Ctrl+Z is where the layout has its Z).
+        if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z) {
+            mapped.vk = static_cast<UINT>('A' + (key.keysym.sym - SDLK_a));
+        }
         if (mapped.vk == 0) return false;
         out = BackendEvent{};
         out.kind =
@@ -381,7 +385,19 @@ class SdlBackend : public Backend {
         out.extended = mapped.extended;
         out.repeat = key.repeat != 0;
         out.time = Time();
+        if (key.type == SDL_KEYDOWN) AttachTypedText(out);
         return true;
+    }
+
+    // SDL reports the characters of a press as a text event right after it.
+    static void AttachTypedText(BackendEvent& out) {
+        out.text_known = true;
+        SDL_Event next;
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+            next.type == SDL_TEXTINPUT &&
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
+            out.text = Cp1252FromUtf8(next.text.text);
+        }
     }
 
     bool WindowEvent(const SDL_WindowEvent& w, BackendEvent& out) {
@@ -427,6 +443,12 @@ class SdlBackend : public Backend {
                 return KeyEvent(e.key, out);
             case SDL_WINDOWEVENT:
                 return WindowEvent(e.window, out);
+            case SDL_TEXTINPUT:
+                out = BackendEvent{};
+                out.kind = BackendEvent::Kind::Text;
+                out.time = Time();
+                out.text = Cp1252FromUtf8(e.text.text);
+                return !out.text.empty();
             case SDL_QUIT:
                 out = BackendEvent{};
                 out.kind = BackendEvent::Kind::Quit;
