@@ -2,6 +2,7 @@
 // clipboard, quit requests, dropped files and presenting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,20 @@ TEST_F(HeadlessTest, QuitRequestClosesTheActiveWindow) {
     screen_->RequestQuit();  // no window left: the loop ends
     MSG msg;
     EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+}
+
+TEST_F(HeadlessTest, MinimisingTheRealWindowMinimisesTheProgram) {
+    HWND main = CreateWindowExA(0, "Hl", "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 80, 60,
+                                nullptr, nullptr, nullptr, nullptr);
+    g_messages.clear();
+    screen_->MinimizeRealWindow(true);
+    PumpMessages();
+    EXPECT_TRUE(IsIconic(main));
+    EXPECT_NE(std::find(g_messages.begin(), g_messages.end(), WM_SIZE), g_messages.end());
+    screen_->MinimizeRealWindow(false);
+    PumpMessages();
+    EXPECT_FALSE(IsIconic(main));
+    EXPECT_FALSE(screen_->Minimized());
 }
 
 TEST_F(HeadlessTest, SoundsAndClipboardAreRecorded) {

@@ -27,7 +27,9 @@ struct BackendEvent {
         Exposed,  // the real screen must be presented again in full
         Quit,     // the user asked the program to close
         FilesDropped,
-        Text,  // characters typed without a key of their own (input methods)
+        Text,       // characters typed without a key of their own (input methods)
+        Minimized,  // the user minimised the program's real window
+        Restored,   // ... and brought it back
     };
     Kind kind = Kind::MouseMove;
     DWORD time = 0;     // tick count when it happened

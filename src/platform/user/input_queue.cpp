@@ -52,6 +52,23 @@ void AskToClose() {
     }
 }
 
+// The real window was minimised or restored from outside: the program's
+// top-level windows follow, as if their own buttons had been used.
+void FollowRealWindow(bool minimized) {
+    std::vector<HWND> tops;
+    for (HWND top = GetTopWindow(nullptr); top != nullptr; top = GetWindow(top, GW_HWNDNEXT)) {
+        tops.push_back(top);
+    }
+    for (HWND top : tops) {
+        if (!IsWindow(top) || !IsWindowVisible(top)) continue;
+        if (minimized && !IsIconic(top) && GetWindow(top, GW_OWNER) == nullptr) {
+            ShowWindow(top, SW_SHOWMINNOACTIVE);
+        } else if (!minimized && IsIconic(top)) {
+            ShowWindow(top, SW_RESTORE);
+        }
+    }
+}
+
 void HandleAtOnce(const BackendEvent& event) {
     using K = BackendEvent::Kind;
     switch (event.kind) {
@@ -63,6 +80,13 @@ void HandleAtOnce(const BackendEvent& event) {
             break;
         case K::Quit:
             AskToClose();
+            break;
+        case K::Minimized:
+            FollowRealWindow(true);
+            break;
+        case K::Restored:
+            FollowRealWindow(false);
+            MarkScreenDirty(RECT{0, 0, 32767, 32767});
             break;
         case K::Exposed:
             MarkScreenDirty(RECT{0, 0, 32767, 32767});

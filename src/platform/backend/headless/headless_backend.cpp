@@ -194,6 +194,13 @@ void HeadlessBackend::SetScreenFocus(bool focused) {
     Push(e);
 }
 
+void HeadlessBackend::MinimizeRealWindow(bool minimized) {
+    minimized_ = minimized;
+    BackendEvent e;
+    e.kind = minimized ? BackendEvent::Kind::Minimized : BackendEvent::Kind::Restored;
+    Push(e);
+}
+
 void HeadlessBackend::RequestQuit() {
     BackendEvent e;
     e.kind = BackendEvent::Kind::Quit;

@@ -59,6 +59,8 @@ class HeadlessBackend : public Backend {
     void InputText(const std::string& text);
     void SetScreenFocus(bool focused);
     void RequestQuit();
+    // The user minimises or restores the real window.
+    void MinimizeRealWindow(bool minimized);
     void DropFiles(const std::vector<std::string>& files, POINT screen);
     void AdvanceClock(DWORD milliseconds) { clock_.Advance(milliseconds); }
     DWORD Now() { return clock_.TickCount(); }

@@ -411,8 +411,13 @@ class SdlBackend : public Backend {
                 out.kind = BackendEvent::Kind::FocusLost;
                 return true;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED:
                 out.kind = BackendEvent::Kind::Exposed;
+                return true;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                out.kind = BackendEvent::Kind::Minimized;
+                return true;
+            case SDL_WINDOWEVENT_RESTORED:
+                out.kind = BackendEvent::Kind::Restored;
                 return true;
             default:
                 return false;
