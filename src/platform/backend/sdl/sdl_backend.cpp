@@ -255,6 +255,8 @@ class SdlBackend : public Backend {
     }
 
     void SetMinimized(bool minimized) override {
+        if (minimized == minimized_) return;
+        minimized_ = minimized;
         if (minimized) {
             SDL_MinimizeWindow(window_);
         } else {
@@ -414,9 +416,11 @@ class SdlBackend : public Backend {
                 out.kind = BackendEvent::Kind::Exposed;
                 return true;
             case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
                 out.kind = BackendEvent::Kind::Minimized;
                 return true;
             case SDL_WINDOWEVENT_RESTORED:
+                minimized_ = false;
                 out.kind = BackendEvent::Kind::Restored;
                 return true;
             default:
@@ -481,6 +485,7 @@ class SdlBackend : public Backend {
     Uint32 wake_event_ = 0;
     std::vector<DWORD> converted_;
     std::vector<DWORD> lookup_;
+    bool minimized_ = false;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     SDL_AudioDeviceID audio_ = 0;
     SDL_AudioSpec spec_{};
