@@ -9,16 +9,20 @@ using namespace win;
 
 namespace {
 
-void Put32(std::vector<BYTE>& out, DWORD v) {
+// Images are put together in strings (byte vectors grown one byte at a time
+// upset the optimiser's overflow checks) and handed out as bytes.
+using Bytes = std::string;
+
+void Put32(Bytes& out, DWORD v) {
     for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<BYTE>(v >> (8 * i)));
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
-void Put16(std::vector<BYTE>& out, WORD v) {
-    out.push_back(static_cast<BYTE>(v));
-    out.push_back(static_cast<BYTE>(v >> 8));
+void Put16(Bytes& out, WORD v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8);
 }
-void PutTag(std::vector<BYTE>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+void PutTag(Bytes& out, const char* tag) {
+    out.append(tag, 4);
 }
 
 struct WaveSpec {
@@ -26,15 +30,15 @@ struct WaveSpec {
     WORD channels = 1;
     DWORD rate = 22050;
     WORD bits = 16;
-    int block_align = -1;           // -1: the right one
-    std::vector<BYTE> extra_chunk;  // whole chunk inserted before "data"
-    DWORD data_size_claim = 0;      // 0: the real size
+    int block_align = -1;       // -1: the right one
+    Bytes extra_chunk;          // whole chunk inserted before "data"
+    DWORD data_size_claim = 0;  // 0: the real size
     size_t data_bytes = 8;
     bool with_format = true;
 };
 
 std::vector<BYTE> MakeWave(const WaveSpec& spec) {
-    std::vector<BYTE> body;
+    Bytes body;
     PutTag(body, "WAVE");
     if (spec.with_format) {
         PutTag(body, "fmt ");
@@ -48,29 +52,29 @@ std::vector<BYTE> MakeWave(const WaveSpec& spec) {
         Put16(body, align);
         Put16(body, spec.bits);
     }
-    body.insert(body.end(), spec.extra_chunk.begin(), spec.extra_chunk.end());
+    body += spec.extra_chunk;
     PutTag(body, "data");
     Put32(body,
           spec.data_size_claim != 0 ? spec.data_size_claim : static_cast<DWORD>(spec.data_bytes));
     for (size_t i = 0; i < spec.data_bytes; ++i)
-        body.push_back(static_cast<BYTE>(i + 1));
-    std::vector<BYTE> image;
+        body += static_cast<char>(i + 1);
+    Bytes image;
     PutTag(image, "RIFF");
     Put32(image, static_cast<DWORD>(body.size()));
-    image.insert(image.end(), body.begin(), body.end());
-    return image;
+    image += body;
+    return std::vector<BYTE>(image.begin(), image.end());
 }
 
-std::vector<BYTE> OddListChunk() {
-    std::vector<BYTE> chunk;
+Bytes OddListChunk() {
+    Bytes chunk;
     PutTag(chunk, "LIST");
     Put32(chunk, 3);
-    chunk.insert(chunk.end(), {'a', 'b', 'c', 0 /* pad */});
+    chunk.append("abc\0", 4);  // with its pad byte
     return chunk;
 }
 
-std::vector<BYTE> HugeChunk() {
-    std::vector<BYTE> chunk;
+Bytes HugeChunk() {
+    Bytes chunk;
     PutTag(chunk, "junk");
     Put32(chunk, 0xFFFFFFF0u);
     return chunk;

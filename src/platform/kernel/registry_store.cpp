@@ -206,10 +206,13 @@ bool RegistryStore::Save(const std::string& file) const {
 std::string RegistryStore::ToText() const {
     std::string text = "; Piecewrangler registry\n";
     for (const auto& [folded, key] : keys_) {
-        text += "\n[" + key.path + "]\n";
+        text.append("\n[").append(key.path).append("]\n");
         for (const auto& [folded_name, value] : key.values) {
-            text += value.name.empty() ? "@" : "\"" + Escaped(value.name) + "\"";
-            text += "=" + DataText(value) + "\n";
+            if (value.name.empty())
+                text.append("@");
+            else
+                text.append("\"").append(Escaped(value.name)).append("\"");
+            text.append("=").append(DataText(value)).append("\n");
         }
     }
     return text;
