@@ -1,0 +1,44 @@
+// The JPEG decode shared by ReadJpeg and JpegToBmp: decoder settings, the
+// output module that lays the rows out as a Dib or a BMP file, and the
+// decoder's error exit. The decoder's error state is process-wide, so only
+// one decode runs at a time.
+#pragma once
+
+class Dib;
+class FileStream;
+class JpegProgress;
+class Pal;
+
+// Error numbers raised by our own code (the decoder's own keep its numbers).
+inline constexpr int kJpegOutOfMemory = 53;
+inline constexpr int kJpegWriteFailed = 36;
+inline constexpr int kJpegBadColourSpace = 1005;
+inline constexpr int kJpegMapTooLarge = 1027;
+
+// The colours argument.
+inline constexpr int kJpegFullColour = 0;
+inline constexpr int kJpegReduced = 256;
+inline constexpr int kJpegSixteen = 16;
+// The flags argument.
+inline constexpr unsigned kJpegFastTransform = 0x01;
+inline constexpr unsigned kJpegSystemPalette = 0x04;
+
+struct JpegRequest {
+    int colours = kJpegFullColour;
+    unsigned flags = 0;
+    Pal* palette = nullptr;
+    JpegProgress* progress = nullptr;
+};
+
+struct JpegError {
+    int number = 0;  // 0: no error
+    bool outOfMemory = false;
+};
+
+// Decodes the JPEG data at the current position of in, into d when d is
+// given, else as a complete BMP file written at the current position of out.
+// The outcome is left in JpegLastError.
+void DecodeJpeg(FileStream& in, Dib* d, FileStream* out, const JpegRequest& request);
+
+void ClearJpegError();
+const JpegError& JpegLastError();
