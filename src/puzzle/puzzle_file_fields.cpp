@@ -133,6 +133,11 @@ Status CheckMinimumScreen(FieldList& list, ScreenSize screen, PuzzleFields& fiel
 
 }  // namespace
 
+const char* GiftMessageFor(const VString& giftMessage, GiftMoment moment) {
+    if (giftMessage.Length() < 2 || giftMessage.c_str()[0] != moment) return nullptr;
+    return giftMessage.c_str() + 1;
+}
+
 bool IsPlainFileName(const char* name) {
     if (name == nullptr || *name == '\0') return false;
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;

@@ -65,6 +65,13 @@ ScreenSize CurrentScreenSize();
 // Hands the file's grid options, options, deformation and seed to the puzzle.
 void ApplyPuzzleFile(const PuzzleDocument& document, const PuzzleFields& fields, Puzzle& puzzle);
 
+// When the gift message is shown: "0" as the puzzle opens, "1" once it is solved.
+enum GiftMoment : char { kGiftOnOpen = '0', kGiftOnSolved = '1' };
+
+// The gift message's text for that moment, without its first character; null
+// when the message is for the other moment or shorter than 2 characters.
+const char* GiftMessageFor(const VString& giftMessage, GiftMoment moment);
+
 // Yes for a name without any folder part: no "/", "\" or ":", not "." or "..".
 bool IsPlainFileName(const char* name);
 
