@@ -119,6 +119,22 @@ TEST_F(PaintTest, UncoveredWindowsAreRepainted) {
     EXPECT_EQ(At(250, 200), kBlue);
 }
 
+TEST_F(PaintTest, OwnedWindowsStayInFrontOfTheirOwner) {
+    HWND owner = Make("Red", WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
+    HWND owned = CreateWindowExA(0, "Blue", "", WS_POPUP | WS_VISIBLE, 20, 20, 50, 50, owner,
+                                 nullptr, nullptr, nullptr);
+    HWND other = Make("NoBrush", WS_POPUP | WS_VISIBLE, {10, 10, 100, 100});
+    PumpMessages();
+    screen_->Click(200, 150);  // activates (and raises) the owner
+    PumpMessages();
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(GetTopWindow(nullptr), owned);
+    EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner);
+    EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+    EXPECT_EQ(At(30, 30), kBlue);
+    EXPECT_EQ(At(90, 90), kRed);
+}
+
 TEST_F(PaintTest, MovedWindowKeepsItsPixels) {
     HWND w = Make("NoBrush", WS_POPUP | WS_VISIBLE, {10, 10, 60, 60});
     PumpMessages();

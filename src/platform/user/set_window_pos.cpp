@@ -25,6 +25,25 @@ Region WholeVisible(HWND hwnd) {
     return VisibleRegion(hwnd, options);
 }
 
+bool OwnedBy(HWND hwnd, HWND owner) {
+    for (const Window* w = FindWin(hwnd); w != nullptr && w->owner != nullptr;
+         w = FindWin(w->owner)) {
+        if (w->owner == owner) return true;
+    }
+    return false;
+}
+
+// The top-level windows owned (directly or not) by `owner`, front first.
+std::vector<HWND> OwnedWindows(HWND owner) {
+    std::vector<HWND> owned;
+    const Window* w = FindWin(owner);
+    if (w == nullptr || !IsTopLevel(*w)) return owned;
+    for (HWND top : FindWin(w->parent)->children) {
+        if (OwnedBy(top, owner)) owned.push_back(top);
+    }
+    return owned;
+}
+
 void Reorder(Window& w, HWND after) {
     Window* parent = FindWin(w.parent);
     if (parent == nullptr) return;
@@ -33,6 +52,25 @@ void Reorder(Window& w, HWND after) {
     if (after == w.handle) return;
     UnlinkChild(*parent, w.handle);
     LinkChild(*parent, w.handle, after);
+    if (after != HWND_TOP && after != HWND_TOPMOST) return;
+    // Owned windows stay in front of their owner.
+    const std::vector<HWND> owned = OwnedWindows(w.handle);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        UnlinkChild(*parent, *it);
+        LinkChild(*parent, *it, HWND_TOP);
+    }
+}
+
+// Owned windows that came forward with their owner show what they uncovered.
+void RepaintOwned(const std::vector<std::pair<HWND, Region>>& before) {
+    for (const auto& [hwnd, old_region] : before) {
+        const Window* w = FindWin(hwnd);
+        if (w == nullptr) continue;
+        Region fresh = Region::Combine(WholeVisible(hwnd), old_region, Region::Op::Diff);
+        const POINT origin = WindowOrigin(*w);
+        fresh.Offset(-origin.x, -origin.y);
+        ChangeUpdateRegion(hwnd, fresh, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
 }
 
 RECT NewClient(HWND hwnd, const WINDOWPOS& pos, bool recalc) {
@@ -170,8 +208,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int hei
         pos.cx != w->Width() || pos.cy != w->Height() || (pos.flags & SWP_FRAMECHANGED) != 0;
     const RECT client = NewClient(hwnd, pos, recalc);
     if ((w = FindWin(hwnd)) == nullptr) return FALSE;
+    std::vector<std::pair<HWND, Region>> owned_before;
+    if ((pos.flags & SWP_NOZORDER) == 0) {
+        for (HWND owned : OwnedWindows(hwnd))
+            owned_before.emplace_back(owned, WholeVisible(owned));
+    }
     const Change change = Apply(hwnd, pos, client);
-    if ((pos.flags & SWP_NOREDRAW) == 0) Repaint(hwnd, before, change, pos, old_origin);
+    if ((pos.flags & SWP_NOREDRAW) == 0) {
+        Repaint(hwnd, before, change, pos, old_origin);
+        RepaintOwned(owned_before);
+    }
     if (change.hidden) HandOffFrom(hwnd, false);
     if ((pos.flags & SWP_NOACTIVATE) == 0 && CanActivate(hwnd)) ActivateWindow(hwnd, WA_ACTIVE);
     if (!IsWindow(hwnd)) return TRUE;
