@@ -1,0 +1,39 @@
+// The pixel loops of the raster operations (bmp_blit.h). Each works on a
+// block of rows of surfaces in one pixel format: a Rows value points at the
+// block's top-left pixel and steps from one row to the next one down (a
+// negative step for bottom-up sections). Nothing here checks bounds; the
+// caller has clipped the block to every surface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/pack_colour.h"
+
+struct Rows {
+    std::uint8_t* first = nullptr;
+    std::ptrdiff_t step = 0;
+
+    std::uint8_t* Row(int i) const { return first + step * i; }
+};
+
+struct Block {
+    int width = 0;  // pixels
+    int height = 0;
+    int bytesPerPixel = 4;
+};
+
+// dest = dest AND src, byte by byte.
+void AndRows(const Block& block, Rows dest, Rows src);
+// dest = (dest AND mask) XOR src, byte by byte.
+void MaskedRows(const Block& block, Rows dest, Rows mask, Rows src);
+// MaskedRows, and second = second AND mask.
+void Masked2Rows(const Block& block, Rows dest, Rows second, Rows mask, Rows src);
+// Each channel of dest = (that channel of colour + that of src) / 2.
+void TintRows(const Block& block, const PixelFormat& format, Rows dest, Rows src,
+              std::uint32_t colour);
+// The blend of src and second by the first byte of each mask pixel.
+void AlphaRows(const Block& block, const PixelFormat& format, Rows dest, Rows src, Rows second,
+               Rows mask);
+// dest = 0 where the mask pixel's low byte holds every blue-mask bit, else src.
+void CutOutRows(const Block& block, const PixelFormat& format, Rows dest, Rows src, Rows mask);
