@@ -25,7 +25,7 @@ void PutTag(Bytes& out, const char* tag) {
     out.append(tag, 4);
 }
 
-struct WaveSpec {
+struct WaveShape {
     WORD tag = 1;
     WORD channels = 1;
     DWORD rate = 22050;
@@ -37,26 +37,26 @@ struct WaveSpec {
     bool with_format = true;
 };
 
-std::vector<BYTE> MakeWave(const WaveSpec& spec) {
+std::vector<BYTE> MakeWave(const WaveShape& shape) {
     Bytes body;
     PutTag(body, "WAVE");
-    if (spec.with_format) {
+    if (shape.with_format) {
         PutTag(body, "fmt ");
         Put32(body, 16);
-        Put16(body, spec.tag);
-        Put16(body, spec.channels);
-        Put32(body, spec.rate);
-        WORD align = spec.block_align >= 0 ? static_cast<WORD>(spec.block_align)
-                                           : static_cast<WORD>(spec.channels * spec.bits / 8);
-        Put32(body, spec.rate * align);
+        Put16(body, shape.tag);
+        Put16(body, shape.channels);
+        Put32(body, shape.rate);
+        WORD align = shape.block_align >= 0 ? static_cast<WORD>(shape.block_align)
+                                            : static_cast<WORD>(shape.channels * shape.bits / 8);
+        Put32(body, shape.rate * align);
         Put16(body, align);
-        Put16(body, spec.bits);
+        Put16(body, shape.bits);
     }
-    body += spec.extra_chunk;
+    body += shape.extra_chunk;
     PutTag(body, "data");
-    Put32(body,
-          spec.data_size_claim != 0 ? spec.data_size_claim : static_cast<DWORD>(spec.data_bytes));
-    for (size_t i = 0; i < spec.data_bytes; ++i)
+    Put32(body, shape.data_size_claim != 0 ? shape.data_size_claim
+                                           : static_cast<DWORD>(shape.data_bytes));
+    for (size_t i = 0; i < shape.data_bytes; ++i)
         body += static_cast<char>(i + 1);
     Bytes image;
     PutTag(image, "RIFF");
@@ -81,15 +81,15 @@ Bytes HugeChunk() {
 }
 
 template <typename Change>
-WaveSpec With(Change change) {
-    WaveSpec spec;
-    change(spec);
-    return spec;
+WaveShape With(Change change) {
+    WaveShape shape;
+    change(shape);
+    return shape;
 }
 
 struct ParseCase {
     const char* name;
-    WaveSpec spec;
+    WaveShape shape;
     bool accepted;
     size_t samples;
 };
@@ -97,48 +97,48 @@ struct ParseCase {
 TEST(WaveFileTest, AcceptsSupportedPcmAndRefusesTheRest) {
     ParseCase cases[] = {
         {"16-bit mono", {}, true, 8},
-        {"8-bit stereo 11 kHz", With([](WaveSpec& s) {
+        {"8-bit stereo 11 kHz", With([](WaveShape& s) {
              s.channels = 2;
              s.rate = 11025;
              s.bits = 8;
          }),
          true, 8},
         {"odd chunk before data is skipped with its pad byte",
-         With([](WaveSpec& s) { s.extra_chunk = OddListChunk(); }), true, 8},
-        {"data claim beyond the end is cut to whole frames", With([](WaveSpec& s) {
+         With([](WaveShape& s) { s.extra_chunk = OddListChunk(); }), true, 8},
+        {"data claim beyond the end is cut to whole frames", With([](WaveShape& s) {
              s.channels = 2;
              s.data_size_claim = 1000;
              s.data_bytes = 10;
          }),
          true, 8},
-        {"float samples", With([](WaveSpec& s) {
+        {"float samples", With([](WaveShape& s) {
              s.tag = 3;
              s.bits = 32;
          }),
          false, 0},
-        {"24-bit", With([](WaveSpec& s) { s.bits = 24; }), false, 0},
-        {"six channels", With([](WaveSpec& s) { s.channels = 6; }), false, 0},
-        {"wrong block align", With([](WaveSpec& s) { s.block_align = 3; }), false, 0},
-        {"absurd rate", With([](WaveSpec& s) { s.rate = 5; }), false, 0},
-        {"no format chunk", With([](WaveSpec& s) { s.with_format = false; }), false, 0},
-        {"chunk size past the end", With([](WaveSpec& s) { s.extra_chunk = HugeChunk(); }), false,
+        {"24-bit", With([](WaveShape& s) { s.bits = 24; }), false, 0},
+        {"six channels", With([](WaveShape& s) { s.channels = 6; }), false, 0},
+        {"wrong block align", With([](WaveShape& s) { s.block_align = 3; }), false, 0},
+        {"absurd rate", With([](WaveShape& s) { s.rate = 5; }), false, 0},
+        {"no format chunk", With([](WaveShape& s) { s.with_format = false; }), false, 0},
+        {"chunk size past the end", With([](WaveShape& s) { s.extra_chunk = HugeChunk(); }), false,
          0},
     };
     for (const ParseCase& c : cases) {
-        std::vector<BYTE> image = MakeWave(c.spec);
+        std::vector<BYTE> image = MakeWave(c.shape);
         PcmSound sound;
         EXPECT_EQ(ParseWave(image.data(), image.size(), sound), c.accepted) << c.name;
         if (!c.accepted) continue;
         EXPECT_EQ(sound.samples.size(), c.samples) << c.name;
-        EXPECT_EQ(sound.channels, c.spec.channels) << c.name;
-        EXPECT_EQ(sound.bits, c.spec.bits) << c.name;
-        EXPECT_EQ(sound.rate, static_cast<int>(c.spec.rate)) << c.name;
+        EXPECT_EQ(sound.channels, c.shape.channels) << c.name;
+        EXPECT_EQ(sound.bits, c.shape.bits) << c.name;
+        EXPECT_EQ(sound.rate, static_cast<int>(c.shape.rate)) << c.name;
         EXPECT_EQ(sound.samples.front(), 1) << c.name;
     }
 }
 
 TEST(WaveFileTest, EveryTruncationOfAGoodFileIsSafe) {
-    std::vector<BYTE> image = MakeWave(With([](WaveSpec& s) {
+    std::vector<BYTE> image = MakeWave(With([](WaveShape& s) {
         s.extra_chunk = OddListChunk();
         s.data_bytes = 16;
     }));
