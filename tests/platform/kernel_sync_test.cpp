@@ -54,6 +54,7 @@ TEST(KernelHandleTest, ClosedAndUnknownHandlesFail) {
     EXPECT_FALSE(SetEvent(event));
     HANDLE none[1] = {nullptr};
     EXPECT_EQ(WaitForMultipleObjects(0, none, FALSE, 0), WAIT_FAILED);
+    EXPECT_TRUE(CloseHandle(GetCurrentThread()));  // a pseudo handle: nothing to close
 }
 
 TEST(KernelMutexTest, OwnerMayReenterOthersWait) {

@@ -50,6 +50,9 @@ std::shared_ptr<KernelObject> FindKernelObject(HANDLE handle) {
 }
 
 BOOL CloseHandle(HANDLE hObject) {
+    // The pseudo handles of the current process (-1) and thread (-2) close as a no-op.
+    auto value = reinterpret_cast<std::intptr_t>(hObject);
+    if (value == -1 || value == -2) return TRUE;
     std::shared_ptr<KernelObject> released;
     {
         HandleTable& table = Handles();

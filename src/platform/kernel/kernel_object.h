@@ -34,7 +34,8 @@ HANDLE AddKernelHandle(std::shared_ptr<KernelObject> object);
 // The object a handle names, or null (last error ERROR_INVALID_HANDLE).
 std::shared_ptr<KernelObject> FindKernelObject(HANDLE handle);
 
-// Releases a handle; the object goes when its last user lets it go.
+// Releases a handle; the object goes when its last user lets it go. The
+// pseudo handles of GetCurrentProcess and GetCurrentThread are left alone.
 BOOL CloseHandle(HANDLE hObject);
 
 }  // namespace win
