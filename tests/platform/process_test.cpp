@@ -157,6 +157,9 @@ TEST_F(ProcessTest, MissingProgramFailsWithFileNotFound) {
     EXPECT_FALSE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                 nullptr, &info));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    std::string in_missing_folder = "true";
+    EXPECT_FALSE(CreateProcessA(nullptr, in_missing_folder.data(), nullptr, nullptr, FALSE, 0,
+                                nullptr, "/no/such/folder", nullptr, &info));
     std::string empty;
     EXPECT_FALSE(CreateProcessA(nullptr, empty.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                 nullptr, &info));
