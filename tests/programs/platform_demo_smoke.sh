@@ -95,6 +95,24 @@ shot=$(grep '^shot ' "$log" | tail -n 1)
 [ "$(field edit_pixels "$shot")" != "$(field edit_pixels "$ready")" ] ||
   fail "the edit field looks the same after typing"
 
+# The XOR mark follows the pointer over the main window and leaves no trace
+# behind: inside the watched area (440,300)-(600,420) the pixels change, and
+# once the pointer has moved on they are as they were.
+xdotool mousemove --window "$window" 520 360
+sleep 0.3
+xdotool key F12
+wait_for "[ \$(grep -c '^shot ' '$log') -ge 2 ]" 50 || fail "no second screenshot"
+marked=$(grep '^shot ' "$log" | tail -n 1)
+[ "$(field area_pixels "$marked")" != "$(field area_pixels "$ready")" ] ||
+  fail "no XOR mark under the pointer"
+xdotool mousemove --window "$window" 620 60
+sleep 0.3
+xdotool key F12
+wait_for "[ \$(grep -c '^shot ' '$log') -ge 3 ]" 50 || fail "no third screenshot"
+unmarked=$(grep '^shot ' "$log" | tail -n 1)
+[ "$(field area_pixels "$unmarked")" = "$(field area_pixels "$ready")" ] ||
+  fail "the XOR mark left a trace where the pointer was"
+
 xdotool key Escape
 wait_for "grep -q '^bye' '$log'" 50 || fail "the demo did not quit"
 wait "$demo_pid"

@@ -182,7 +182,8 @@ void Report(const std::string& line) {
 void ReportState(const std::string& label) {
     Report(label + " button=" + Where(windows.button) + " edit=" + Where(windows.edit) +
            " button_pixels=" + Hex(ClientFingerprint(windows.button)) +
-           " edit_pixels=" + Hex(ClientFingerprint(windows.edit)));
+           " edit_pixels=" + Hex(ClientFingerprint(windows.edit)) +
+           " area_pixels=" + Hex(ScreenFingerprint(kWatchedArea)));
 }
 
 }  // namespace demo

@@ -30,8 +30,11 @@ const DemoWindows& Windows();
 
 // Prints one event line and flushes it.
 void Report(const std::string& line);
+// The part of the main window that the smoke test watches for the XOR mark.
+inline constexpr win::RECT kWatchedArea{440, 300, 600, 420};
+
 // Prints the screen position of the button and the edit field and the
-// fingerprints of both, after the given label.
+// fingerprints of both and of the watched area, after the given label.
 void ReportState(const std::string& label);
 
 }  // namespace demo

@@ -10,11 +10,16 @@ std::uint32_t ClientFingerprint(win::HWND hwnd) {
     win::GetClientRect(hwnd, &client);
     win::POINT origin{0, 0};
     win::ClientToScreen(hwnd, &origin);
+    return ScreenFingerprint(
+        win::RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+}
+
+std::uint32_t ScreenFingerprint(const win::RECT& area) {
     win::HDC screen = win::GetDC(nullptr);
     std::uint32_t hash = 2166136261u;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            win::COLORREF pixel = win::GetPixel(screen, origin.x + x, origin.y + y);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            win::COLORREF pixel = win::GetPixel(screen, x, y);
             for (int shift = 0; shift < 32; shift += 8) {
                 hash ^= (pixel >> shift) & 0xFF;
                 hash *= 16777619u;

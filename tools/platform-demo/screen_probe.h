@@ -9,7 +9,9 @@
 
 namespace demo {
 
-// FNV-1a over the screen pixels under the window's client area.
+// FNV-1a over the screen pixels of a rectangle (screen coordinates).
+std::uint32_t ScreenFingerprint(const win::RECT& area);
+// The same over the window's client area.
 std::uint32_t ClientFingerprint(win::HWND hwnd);
 // Writes the whole screen as a PNG file.
 bool SaveScreen(const std::string& path);
