@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "foundation/error_capture.h"
@@ -359,5 +360,78 @@ TEST_F(BmpMemTest, PaintWindowIntoShiftsTheWindowOntoTheBitmap) {
     EXPECT_EQ(origin.x, 0);
     EXPECT_EQ(origin.y, 0);
 }
+
+TEST_F(BmpMemTest, PaintWindowIntoMovesTheSurfaceOriginForThePaint) {
+    std::unique_ptr<BmpBuf> surface = NewBmpBuf(screen_dc_, 100, 80);
+    ASSERT_TRUE(surface->IsComplete());
+    surface->Clear(255);
+    PaintingWindow window;
+    surface->Context()->PaintWindowInto(window, MakeRect(40, 30, 100, 80), surface.get());
+    EXPECT_EQ(window.seenOrigin, MakeRect(-40, -30, 0, 0));
+    EXPECT_EQ(surface->Bmp().X(), 0);
+    EXPECT_EQ(surface->Bmp().Y(), 0);
+    EXPECT_EQ(PixelAt(surface->Context()->Handle(), 0, 0), kRed);
+}
+
+// A program window wrapping a system window, for the constructors that take one.
+class WrappedWindow : public PaintingWindow {
+  public:
+    explicit WrappedWindow(win::HWND hwnd) : hwnd_(hwnd) {}
+    win::HWND SystemWindow() const override { return hwnd_; }
+
+  private:
+    win::HWND hwnd_;
+};
+
+TEST_F(BmpMemTest, WindowObjectsServeAsReference) {
+    WrappedWindow window(MakeWindow(0, 0, 64, 48));
+    DC dc(&window);
+    EXPECT_EQ(dc.Window(), window.SystemWindow());
+    EXPECT_EQ(dc.Width(), 64);
+    EXPECT_EQ(dc.State(), DC::kReleaseDC);
+    BmpMem bitmap(&window, 0, 20);
+    EXPECT_EQ(bitmap.Width(), 64);
+    EXPECT_EQ(bitmap.Height(), 20);
+    EXPECT_TRUE(bitmap.HasDC());
+    const DrawableWindow* none = nullptr;
+    DC nothing(none);
+    EXPECT_EQ(nothing.Handle(), nullptr);
+}
+
+// Created bitmaps and copies on every display: direct colour, the palette
+// display and the 16-colour display.
+class DepthCopyTest : public HeadlessFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override { Start(GetParam()); }
+};
+
+TEST_P(DepthCopyTest, CreatedBitmapsKeepPureColoursThroughCopies) {
+    DCScreen screen;
+    BmpMem source(screen, 10, 10);
+    BmpMem dest(screen, 10, 10);
+    ASSERT_TRUE(source.HasDC());
+    ASSERT_TRUE(dest.HasDC());
+    win::BITMAP info{};
+    win::GetObjectA(source.Handle(), sizeof(info), &info);
+    EXPECT_EQ(info.bmBitsPixel, GetParam());
+    Brush red(kRed);
+    Brush blue(kBlue);
+    PatFill(*source.Context(), &red);
+    const Rect corner = MakeRect(0, 0, 1, 1);
+    PatFill(*source.Context(), &blue, &corner);
+    PatFill(*dest.Context(), nullptr, nullptr, win::WHITENESS);
+    const Rect part = MakeRect(0, 0, 3, 2);
+    Copy(*dest.Context(), 7, 8, source, &part);
+    // A 16-bit display keeps the top 5 bits of red and blue.
+    auto top = [](win::COLORREF c) { return c & 0xF8F8F8; };
+    const win::HDC d = dest.Context()->Handle();
+    EXPECT_EQ(top(PixelAt(d, 7, 8)), top(kBlue));
+    EXPECT_EQ(top(PixelAt(d, 9, 9)), top(kRed));
+    EXPECT_EQ(top(PixelAt(d, 6, 8)), top(kWhite));
+    Copy(screen, 0, 0, dest);
+    EXPECT_EQ(top(screen_->ScreenPixel(7, 8)), top(kBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DepthCopyTest, ::testing::Values(32, 16, 8, 4));
 
 }  // namespace
