@@ -110,6 +110,30 @@ TEST_F(ListTest, DropDownListChoosesByKeysAndByTheDroppedList) {
               (std::vector<WORD>{CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELENDOK, CBN_SELCHANGE}));
 }
 
+TEST_F(ListTest, LongDroppedListFollowsTheKeysAndTheWheel) {
+    HWND combo = Make("ComboBox", "", CBS_DROPDOWNLIST, 42, 10, 10, 150, 24);
+    for (int i = 0; i < 20; ++i)
+        Add(combo, ("item " + std::to_string(i)).c_str(), CB_ADDSTRING);
+    SendMessageA(combo, CB_SETCURSEL, 15, 0);
+    SetFocus(combo);
+    Key(VK_F4);
+    ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    RECT dropped{};
+    SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    LRESULT row = SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0);
+    // The chosen item is the last of the eight rows shown.
+    screen_->Click(dropped.left + 10, dropped.top + 1 + static_cast<int>(7 * row + row / 2));
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 15);
+    Key(VK_F4);
+    screen_->MoveMouse(dropped.left + 10, dropped.top + 5);
+    screen_->Wheel(-2);  // towards the user: two rows further down
+    PumpMessages();
+    screen_->Click(dropped.left + 10, dropped.top + 1 + static_cast<int>(7 * row + row / 2));
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 17);
+}
+
 TEST_F(ListTest, DroppedListClosesWithoutChoosingOnAClickElsewhere) {
     HWND combo = Make("ComboBox", "", CBS_DROPDOWN, 41, 10, 10, 150, 24);
     Add(combo, "a", CB_ADDSTRING);

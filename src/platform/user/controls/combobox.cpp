@@ -81,11 +81,20 @@ void CloseList(HWND hwnd, bool accepted) {
     NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
 }
 
+// Keeps the item inside the rows that the dropped list shows.
+void ScrollListTo(ComboState& state, long index) {
+    if (index < state.list.top) state.list.top = index;
+    if (index >= state.list.top + kVisibleItems) state.list.top = index - kVisibleItems + 1;
+    state.list.top = std::max(0L, state.list.top);
+}
+
 void Choose(HWND hwnd, long index, bool from_list) {
     ComboState& state = Combos().Of(hwnd);
     if (!state.list.Valid(index)) return;
     bool changed = index != state.list.selected;
     state.list.selected = index;
+    state.hot = index;
+    ScrollListTo(state, index);
     if (changed) ShowChoice(hwnd);
     if (from_list) CloseList(hwnd, true);
     if (changed) NotifyParent(hwnd, CBN_SELCHANGE);
@@ -99,6 +108,7 @@ void DropList(HWND hwnd) {
     RECT box{0, 0, 0, 0};
     GetWindowRect(hwnd, &box);
     int rows = std::clamp<int>(static_cast<int>(state.list.Count()), 1, kVisibleItems);
+    if (state.list.selected >= 0) ScrollListTo(state, state.list.selected);
     int height = rows * ItemHeight(hwnd) + 2;
     state.hot = state.list.selected;
     HWND popup = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "ComboLBox",
@@ -363,6 +373,14 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CAPTURECHANGED:
             if (state.popup != nullptr && reinterpret_cast<HWND>(lparam) != hwnd)
                 CloseList(hwnd, false);
+            return 0;
+        case WM_MOUSEWHEEL:
+            if (state.popup != nullptr) {
+                int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
+                long last_top = std::max(0L, static_cast<long>(state.list.Count()) - kVisibleItems);
+                state.list.top = std::clamp<long>(state.list.top - steps, 0, last_top);
+                InvalidateRect(state.popup, nullptr, FALSE);
+            }
             return 0;
         case WM_KEYDOWN:
             if (HandleKey(hwnd, wparam)) return 0;
