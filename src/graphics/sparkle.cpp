@@ -1,0 +1,309 @@
+#include "graphics/sparkle.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "foundation/random_int.h"
+#include "foundation/rect.h"
+#include "graphics/animations.h"
+#include "graphics/bmp_mem.h"
+#include "graphics/brush.h"
+#include "graphics/dc_mem.h"
+#include "graphics/pen.h"
+#include "graphics/shapes.h"
+#include "platform/gdi/shape.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/kernel_object.h"
+#include "platform/kernel/thread.h"
+
+namespace {
+
+constexpr int kBox = 32;
+constexpr int kCentre = 15;
+constexpr int kFrames = 16;
+constexpr win::DWORD kLockWait = 3500;
+
+struct ColourPair {
+    win::COLORREF dark;
+    win::COLORREF light;
+};
+
+constexpr ColourPair kPairs[6] = {
+    {win::RGB(0, 0, 255), win::RGB(0, 255, 255)},
+    {win::RGB(128, 128, 0), win::RGB(255, 255, 0)},
+    {win::RGB(0, 128, 0), win::RGB(0, 255, 0)},
+    {win::RGB(0, 128, 128), win::RGB(0, 255, 255)},
+    {win::RGB(128, 0, 128), win::RGB(255, 0, 255)},
+    {win::RGB(128, 128, 128), win::RGB(192, 192, 192)},
+};
+
+struct Request {
+    win::HWND window;
+    int x;
+    int y;
+    win::DWORD duration;
+    PauseLock* lock;  // the background form's lock, null on the calling thread
+    bool ownsLock;
+};
+
+struct Spark {
+    int x;
+    int y;
+    int age;
+};
+
+// One pen and one solid brush of a colour.
+struct Ink {
+    explicit Ink(win::COLORREF c) : colour(c), pen(c), brush(c) {}
+    win::COLORREF colour;
+    Pen pen;
+    Brush brush;
+};
+
+class Burst {
+  public:
+    Burst(DC& window, const Request& request, ColourPair colours)
+        : window_(window),
+          request_(request),
+          picture_(window, kBox, kBox),
+          mask_(window, kBox, kBox),
+          background_(window, kBox, kBox),
+          composite_(window, kBox, kBox),
+          black_(win::RGB(0, 0, 0)),
+          white_(win::RGB(255, 255, 255)),
+          light_(colours.light),
+          dark_(colours.dark) {}
+
+    bool IsComplete() const {
+        return picture_.HasDC() && mask_.HasDC() && background_.HasDC() && composite_.HasDC();
+    }
+
+    void SaveBackground() {
+        win::BitBlt(Hdc(background_), 0, 0, kBox, kBox, window_.Handle(), Left(), Top(),
+                    win::SRCCOPY);
+        win::PatBlt(Hdc(mask_), 0, 0, kBox, kBox, win::WHITENESS);
+    }
+
+    void Draw(int f) {
+        const int k = f < 8 ? f : kFrames - f - 2;
+        if (k <= -1) {
+            win::BitBlt(window_.Handle(), Left(), Top(), kBox, kBox, Hdc(background_), 0, 0,
+                        win::SRCCOPY);
+            return;
+        }
+        win::PatBlt(Hdc(picture_), 0, 0, kBox, kBox, win::BLACKNESS);
+        win::PatBlt(Hdc(mask_), 0, 0, kBox, kBox, win::WHITENESS);
+        const Rect outer = OuterEllipse(k);
+        DrawRings(outer);
+        DrawCross(outer);
+        if (f >= 8) DrawSparks(f, outer);
+        Compose();
+    }
+
+  private:
+    static win::HDC Hdc(BmpMem& b) { return b.Context()->Handle(); }
+    int Left() const { return request_.x - kCentre; }
+    int Top() const { return request_.y - kCentre; }
+
+    static Rect OuterEllipse(int k) {
+        const int w = static_cast<int>(k * 1.8 + 3);
+        const int h = static_cast<int>(k * 2.5 + 3);
+        return MakeRect((kBox - w) / 2, (kBox - h) / 2, w, h);
+    }
+
+    // The same shape in ink on the picture and in black on the mask.
+    template <typename Shape>
+    void OnBoth(Ink& ink, Shape&& shape) {
+        Paint(*picture_.Context(), ink, shape);
+        Paint(*mask_.Context(), black_, shape);
+    }
+
+    template <typename Shape>
+    static void Paint(DCMem& dc, Ink& ink, Shape&& shape) {
+        SelectPen(dc, &ink.pen);
+        SelectBrush(dc, &ink.brush);
+        shape(dc, ink);
+        SelectPen(dc, nullptr);
+        SelectBrush(dc, nullptr);
+    }
+
+    void DrawRings(const Rect& outer) {
+        Ink* inks[3] = {&dark_, &light_, &white_};
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = MakeRect(outer.x + 2 * i, outer.y + 2 * i, outer.width - 4 * i,
+                                    outer.height - 4 * i);
+            if (r.IsEmpty()) break;
+            OnBoth(*inks[i], [&r](DC& dc, Ink&) { Ellipse(dc, &r); });
+        }
+    }
+
+    void DrawCross(const Rect& outer) {
+        OnBoth(white_, [&outer](DC& dc, Ink&) {
+            Line(dc, outer.x - 1, kCentre, outer.x + outer.width + 1, kCentre);
+            Line(dc, kCentre, outer.y - 3, kCentre, outer.y + outer.height + 3);
+        });
+    }
+
+    static void Line(DC& dc, int x0, int y0, int x1, int y1) {
+        win::MoveToEx(dc.Handle(), x0, y0, nullptr);
+        win::LineTo(dc.Handle(), x1, y1);
+    }
+
+    void DrawSparks(int f, const Rect& outer) {
+        for (Spark& s : sparks_)
+            DrawSpark(s.x, s.y, s.age++);
+        const int c = RandomInt(kFrames - f - 3);
+        if (c <= 1) return;
+        const Rect edge = MakeRect(outer.x - 2, outer.y - 2, outer.width + 4, outer.height + 4);
+        for (int i = 0; i < c - 1; ++i) {
+            Spark s = PlaceOnEdge(edge);
+            DrawSpark(s.x, s.y, s.age++);
+            sparks_.push_back(s);
+        }
+    }
+
+    static Spark PlaceOnEdge(const Rect& e) {
+        const int side = RandomInt(3);
+        const int across = RandomInt(e.width - 1);
+        const int down = RandomInt(e.height - 1);
+        switch (side) {
+            case 0:
+                return {e.x + across, e.y, 0};
+            case 1:
+                return {e.Right(), e.y + down, 0};
+            case 2:
+                return {e.x + across, e.Bottom(), 0};
+            default:
+                return {e.x, e.y + down, 0};
+        }
+    }
+
+    // A cross of arm 3 for ages 1 to 5, a single pixel for 0, 6, 7 and 8.
+    void DrawSpark(int x, int y, int age) {
+        if (age > 8) return;
+        Ink& ink = age < 4 ? white_ : light_;
+        const bool cross = age >= 1 && age <= 5;
+        OnBoth(ink, [&](DC& dc, Ink& used) {
+            if (cross) {
+                Line(dc, x - 3, y, x + 4, y);
+                Line(dc, x, y - 3, x, y + 4);
+            } else {
+                win::SetPixelV(dc.Handle(), x, y, used.colour);
+            }
+        });
+    }
+
+    void Compose() {
+        const win::HDC out = Hdc(composite_);
+        win::BitBlt(out, 0, 0, kBox, kBox, Hdc(background_), 0, 0, win::SRCCOPY);
+        win::BitBlt(out, 0, 0, kBox, kBox, Hdc(mask_), 0, 0, win::SRCAND);
+        win::BitBlt(out, 0, 0, kBox, kBox, Hdc(picture_), 0, 0, win::SRCINVERT);
+        win::BitBlt(window_.Handle(), Left(), Top(), kBox, kBox, out, 0, 0, win::SRCCOPY);
+    }
+
+    DC& window_;
+    Request request_;
+    BmpMem picture_;
+    BmpMem mask_;
+    BmpMem background_;
+    BmpMem composite_;
+    Ink black_;
+    Ink white_;
+    Ink light_;
+    Ink dark_;
+    std::vector<Spark> sparks_;
+};
+
+// The frame due now, or f when it is not late; a hurried sparkle ends.
+int FrameDue(int f, win::DWORD start, const Request& request) {
+    if (request.lock != nullptr && request.lock->HasFlags(PauseLock::kHurry)) {
+        request.lock->ClearFlags(PauseLock::kHurry);
+        return kFrames - 1;
+    }
+    const win::DWORD elapsed = win::GetTickCount() - start;
+    const int due =
+        static_cast<int>(static_cast<std::uint64_t>(elapsed) * kFrames / request.duration);
+    if (due > f) return due < kFrames ? due : kFrames - 1;
+    WaitForTick([&](win::DWORD now) {
+        return static_cast<std::uint64_t>(now - start) * kFrames >=
+               static_cast<std::uint64_t>(f) * request.duration;
+    });
+    return f;
+}
+
+void RunBurst(const Request& request) {
+    if (request.lock != nullptr) SeedGeneral(0);
+    const ColourPair colours = kPairs[RandomInt(5)];
+    DC window(nullptr, request.window, DC::kClientArea);
+    if (window.Handle() == nullptr) return;
+    Burst burst(window, request, colours);
+    if (!burst.IsComplete()) return;
+    burst.SaveBackground();
+    const win::DWORD start = win::GetTickCount();
+    for (int f = 0; f < kFrames; ++f) {
+        f = FrameDue(f, start, request);
+        burst.Draw(f);
+    }
+}
+
+// Background sparkles still running, and an event set while there are none.
+std::atomic<int> gRunning{0};
+
+win::HANDLE IdleEvent() {
+    static const win::HANDLE idle = win::CreateEventA(nullptr, win::TRUE, win::TRUE, nullptr);
+    return idle;
+}
+
+void Finish(const Request& request) {
+    if (request.lock != nullptr) {
+        request.lock->ClearFlags(PauseLock::kSparkleRunning);
+        if (request.ownsLock) request.lock->Release();
+    }
+}
+
+win::DWORD SparkleThread(win::LPVOID parameter) {
+    std::unique_ptr<Request> request(static_cast<Request*>(parameter));
+    RunBurst(*request);
+    Finish(*request);
+    if (--gRunning == 0) win::SetEvent(IdleEvent());
+    return 0;
+}
+
+bool StartThread(const Request& request) {
+    win::ResetEvent(IdleEvent());
+    ++gRunning;
+    auto* copy = new Request(request);
+    const win::HANDLE thread = win::CreateThread(nullptr, 0, SparkleThread, copy, 0, nullptr);
+    if (thread == nullptr) {
+        delete copy;
+        if (--gRunning == 0) win::SetEvent(IdleEvent());
+        return false;
+    }
+    win::CloseHandle(thread);
+    return true;
+}
+
+}  // namespace
+
+int Sparkle(win::HWND window, int x, int y, win::DWORD duration, unsigned flags) {
+    Request request{window, x, y, duration == 0 ? kSparkleDuration : duration, nullptr, false};
+    PauseLock* lock = PauseLock::Current();
+    if ((flags & kSparkleOnCallingThread) != 0 || lock == nullptr) {
+        RunBurst(request);
+        return 1;
+    }
+    if ((flags & kSparkleHurry) != 0) lock->SetFlags(PauseLock::kHurry);
+    request.ownsLock = lock->Take(kLockWait);
+    // Nobody is left to hurry once the wait is over.
+    if ((flags & kSparkleHurry) != 0) lock->ClearFlags(PauseLock::kHurry);
+    request.lock = lock;
+    lock->SetFlags(PauseLock::kSparkleRunning);
+    if (StartThread(request)) return 1;
+    Finish(request);
+    return 0;
+}
+
+bool WaitForSparkles(win::DWORD timeout) {
+    return win::WaitForSingleObject(IdleEvent(), timeout) == win::WAIT_OBJECT_0;
+}
