@@ -57,12 +57,18 @@ std::size_t FileHeaderBlockSize(const win::BITMAPINFOHEADER& h) {
     return kBmpInfoHeaderSize + 4 * n;
 }
 
-// The image size of the header, or the rest of the file when it has none.
+// The bytes of the information header and the colour table in the file.
+std::int64_t HeaderAndTableBytes(const win::BITMAPINFOHEADER& h) {
+    if (h.biBitCount > 8) return kBmpInfoHeaderSize + 4 * std::int64_t{h.biClrUsed};
+    return static_cast<std::int64_t>(FileHeaderBlockSize(h));
+}
+
+// The image size of the header, or, when it has none, the rest of the file
+// after the headers and the colour table.
 std::int64_t ImageSize(const win::BITMAPINFOHEADER& h, const BmpFileHeader& file) {
     const auto declared = static_cast<std::int32_t>(h.biSizeImage);
     if (declared > 0) return declared;
-    return std::int64_t{file.fileSize} - static_cast<std::int64_t>(FileHeaderBlockSize(h)) -
-           kBmpFileHeaderSize;
+    return std::int64_t{file.fileSize} - HeaderAndTableBytes(h) - kBmpFileHeaderSize;
 }
 
 void ReadPieces(FileStream& s, win::BYTE* to, std::int64_t count) {

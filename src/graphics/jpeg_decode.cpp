@@ -327,9 +327,10 @@ bool RunDecode(DecodeJob& job) {
     InstallErrorManager(job);
     if (setjmp(job.errors.exitPoint) != 0) return false;
     jpeg_create_decompress(&cinfo);
-    SetFirstOptions(job);
     InstallJpegStreamSource(&cinfo, job.source, *job.in);
     jpeg_read_header(&cinfo, kJpegTrue);
+    // Reading the header resets the output options to their defaults.
+    SetFirstOptions(job);
     SetSecondOptions(job);
     PrepareOutput(job);
     jpeg_start_decompress(&cinfo);

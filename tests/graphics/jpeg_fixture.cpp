@@ -1,0 +1,139 @@
+#include "jpeg_fixture.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "graphics/jpeg_lib.h"
+
+namespace picture_test {
+
+namespace {
+
+J_COLOR_SPACE SpaceOf(int components) {
+    if (components == 1) return JCS_GRAYSCALE;
+    if (components == 4) return JCS_CMYK;
+    return JCS_RGB;
+}
+
+Bytes RowOf(const JpegSpec& spec, int y) {
+    Bytes row;
+    for (int x = 0; x < spec.width; ++x) {
+        const Rgb c = spec.pixel(x, y);
+        if (spec.components == 1) {
+            row.push_back(c.r);
+        } else if (spec.components == 4) {
+            row.insert(row.end(), {c.r, c.g, c.b, 0});
+        } else {
+            row.insert(row.end(), {c.r, c.g, c.b});
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+Bytes EncodeJpeg(const JpegSpec& spec) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
+    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
+    cinfo.input_components = spec.components;
+    cinfo.in_color_space = SpaceOf(spec.components);
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, spec.quality, kJpegTrue);
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        cinfo.comp_info[c].h_samp_factor = 1;
+        cinfo.comp_info[c].v_samp_factor = 1;
+    }
+    if (spec.progressive) jpeg_simple_progression(&cinfo);
+    cinfo.density_unit = static_cast<UINT8>(spec.densityUnit);
+    cinfo.X_density = static_cast<UINT16>(spec.xDensity);
+    cinfo.Y_density = static_cast<UINT16>(spec.yDensity);
+    jpeg_start_compress(&cinfo, kJpegTrue);
+    for (int y = 0; y < spec.height; ++y) {
+        Bytes row = RowOf(spec, y);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes data(buffer, buffer + size);
+    std::free(buffer);
+    return data;
+}
+
+long FindMarker(const Bytes& data, std::uint8_t code) {
+    for (std::size_t i = 0; i + 1 < data.size(); ++i) {
+        if (data[i] == 0xFF && data[i + 1] == code) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+Bytes DecodeWithLibrary(const Bytes& data, int* width, int* height, int* components) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&cinfo, kJpegTrue);
+    jpeg_start_decompress(&cinfo);
+    *width = static_cast<int>(cinfo.output_width);
+    *height = static_cast<int>(cinfo.output_height);
+    *components = cinfo.output_components;
+    const std::size_t stride = std::size_t(*width) * *components;
+    Bytes pixels(stride * *height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = pixels.data() + cinfo.output_scanline * stride;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return pixels;
+}
+
+ScratchFiles::ScratchFiles() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    hadTmpdir_ = tmpdir != nullptr;
+    if (hadTmpdir_) savedTmpdir_ = tmpdir;
+    std::string pattern =
+        (hadTmpdir_ && *tmpdir ? savedTmpdir_ : std::string("/tmp")) + "/pw-picture-XXXXXX";
+    root_ = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp";
+    setenv("TMPDIR", root_.c_str(), 1);
+}
+
+ScratchFiles::~ScratchFiles() {
+    if (hadTmpdir_) {
+        setenv("TMPDIR", savedTmpdir_.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    std::error_code ignored;
+    if (root_ != "/tmp") std::filesystem::remove_all(root_, ignored);
+}
+
+std::string ScratchFiles::Write(const std::string& name, const Bytes& data, long offset) {
+    const std::string path = PathOf(name);
+    std::ofstream out(path, std::ios::binary);
+    for (long i = 0; i < offset; ++i)
+        out.put(static_cast<char>(0xA5));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+    return path;
+}
+
+Bytes ScratchFiles::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace picture_test

@@ -1,0 +1,60 @@
+// Pictures for the JPEG and BMP tests, made here: JPEG data from libjpeg's
+// compressor, and a private folder (TMPDIR points into it) for the files.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace picture_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+struct JpegSpec {
+    int width = 16;
+    int height = 16;
+    int components = 3;  // 1 grey, 3 colour, 4 CMYK
+    int quality = 100;
+    bool progressive = false;
+    int densityUnit = 0;  // 2: dots per centimetre
+    int xDensity = 1;
+    int yDensity = 1;
+    // The colour of pixel (x, y), y from the top; grey pictures use r.
+    std::function<Rgb(int x, int y)> pixel = [](int x, int y) {
+        return Rgb{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 128};
+    };
+};
+
+// Compressed without chroma subsampling, so that flat 8 x 8 blocks keep their colour.
+Bytes EncodeJpeg(const JpegSpec& spec);
+
+// The offset of the first byte of marker (0xFF, code) in data, or -1.
+long FindMarker(const Bytes& data, std::uint8_t code);
+
+// The decoder's own decode of data into top-down rows (colour: r, g, b).
+Bytes DecodeWithLibrary(const Bytes& data, int* width, int* height, int* components);
+
+class ScratchFiles {
+  public:
+    ScratchFiles();
+    ~ScratchFiles();
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+
+    // A file of `offset` filler bytes followed by data; answers its full name.
+    std::string Write(const std::string& name, const Bytes& data, long offset = 0);
+    std::string PathOf(const std::string& name) const { return root_ + "/" + name; }
+    static Bytes Read(const std::string& path);
+
+  private:
+    std::string root_;
+    std::string savedTmpdir_;
+    bool hadTmpdir_ = false;
+};
+
+}  // namespace picture_test
