@@ -24,3 +24,5 @@ int Failure(const char* message);
 
 int RunGridCommand(CommandArgs args);
 int RunCutCommand(CommandArgs args);
+int RunMakeCommand(CommandArgs args);
+int RunInfoCommand(CommandArgs args);
