@@ -71,6 +71,29 @@ TEST_F(ListTest, UserSelectionNotifiesOnlyWithLbsNotify) {
     EXPECT_EQ(CodesFrom(quiet), (std::vector<WORD>{LBN_SETFOCUS}));
 }
 
+TEST_F(ListTest, VerticalBarAppearsForLongListsAndScrollsThem) {
+    HWND list = Make("ListBox", "", LBS_NOTIFY | WS_VSCROLL, 34, 10, 10, 150, 100);
+    HWND bar = GetWindow(list, GW_CHILD);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(IsWindowVisible(bar));
+    for (int i = 0; i < 30; ++i)
+        Add(list, ("line " + std::to_string(i)).c_str());
+    EXPECT_TRUE(IsWindowVisible(bar));
+    RECT r{};
+    GetWindowRect(bar, &r);
+    screen_->Click(r.left + 4, r.bottom - 4);  // the down arrow
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 1);
+    EXPECT_NE(GetFocus(), list);  // the bar does not take the focus
+    SetFocus(list);
+    Key(VK_END);
+    LRESULT rows = 100 / SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 30 - rows);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 30 - rows);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(bar));
+}
+
 TEST_F(ListTest, DoubleClickOnAnItemIsReported) {
     HWND list = Make("ListBox", "", LBS_NOTIFY, 33, 10, 10, 150, 100);
     Add(list, "only");

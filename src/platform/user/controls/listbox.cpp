@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
@@ -59,6 +60,99 @@ void KeepSelectionVisible(HWND hwnd, ListModel& list) {
     if (list.selected >= list.top + rows) list.top = list.selected - rows + 1;
 }
 
+// A list box with WS_VSCROLL keeps a scroll bar control at its right edge,
+// shown while there are more items than rows.
+std::map<HWND, HWND>& Bars() {
+    static auto* bars = new std::map<HWND, HWND>;
+    return *bars;
+}
+
+HWND BarOf(HWND hwnd) {
+    auto found = Bars().find(hwnd);
+    return found == Bars().end() ? nullptr : found->second;
+}
+
+int BarWidth(HWND hwnd) {
+    HWND bar = BarOf(hwnd);
+    return bar != nullptr && IsWindowVisible(bar) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+}
+
+void MakeBar(HWND hwnd) {
+    if (!(StyleOf(hwnd) & WS_VSCROLL) || BarOf(hwnd) != nullptr) return;
+    RECT client = ClientRectOf(hwnd);
+    int width = GetSystemMetrics(SM_CXVSCROLL);
+    HWND bar = CreateWindowExA(0, "ScrollBar", "", WS_CHILD | SBS_VERT, client.right - width, 0,
+                               width, client.bottom, hwnd, nullptr, nullptr, nullptr);
+    if (bar != nullptr) Bars()[hwnd] = bar;
+}
+
+void PlaceBar(HWND hwnd) {
+    HWND bar = BarOf(hwnd);
+    if (bar == nullptr) return;
+    RECT client = ClientRectOf(hwnd);
+    int width = GetSystemMetrics(SM_CXVSCROLL);
+    MoveWindow(bar, client.right - width, 0, width, client.bottom, TRUE);
+}
+
+void SyncBar(HWND hwnd) {
+    HWND bar = BarOf(hwnd);
+    if (bar == nullptr) return;
+    const ListModel& list = Lists().Of(hwnd);
+    long rows = VisibleRows(hwnd);
+    bool needed = static_cast<long>(list.Count()) > rows;
+    if (needed) {
+        SCROLLINFO info{sizeof info,
+                        SIF_RANGE | SIF_PAGE | SIF_POS,
+                        0,
+                        static_cast<int>(list.Count()) - 1,
+                        static_cast<UINT>(rows),
+                        static_cast<int>(list.top),
+                        0};
+        SendMessageA(bar, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&info));
+    }
+    if ((IsWindowVisible(bar) != FALSE) != needed) ShowWindow(bar, needed ? SW_SHOWNA : SW_HIDE);
+}
+
+void Refresh(HWND hwnd) {
+    SyncBar(hwnd);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Scroll(HWND hwnd, WORD action, int position) {
+    ListModel& list = Lists().Of(hwnd);
+    long rows = VisibleRows(hwnd);
+    long last_top = std::max<long>(0, static_cast<long>(list.Count()) - rows);
+    long top = list.top;
+    switch (action) {
+        case SB_LINEUP:
+            --top;
+            break;
+        case SB_LINEDOWN:
+            ++top;
+            break;
+        case SB_PAGEUP:
+            top -= rows;
+            break;
+        case SB_PAGEDOWN:
+            top += rows;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            top = position;
+            break;
+        case SB_TOP:
+            top = 0;
+            break;
+        case SB_BOTTOM:
+            top = last_top;
+            break;
+        default:
+            return;
+    }
+    list.top = std::clamp<long>(top, 0, last_top);
+    Refresh(hwnd);
+}
+
 void Notify(HWND hwnd, WORD code) {
     if (StyleOf(hwnd) & LBS_NOTIFY) NotifyParent(hwnd, code);
 }
@@ -71,7 +165,7 @@ void UserSelect(HWND hwnd, long index) {
     if (index == list.selected) return;
     list.selected = index;
     KeepSelectionVisible(hwnd, list);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    Refresh(hwnd);
     Notify(hwnd, LBN_SELCHANGE);
 }
 
@@ -133,7 +227,7 @@ void Paint(HWND hwnd) {
     for (long i = list.top; list.Valid(i); ++i) {
         int y = client.top + static_cast<int>(i - list.top) * height;
         if (y >= client.bottom) break;
-        RECT row{client.left, y, client.right, y + height};
+        RECT row{client.left, y, client.right - BarWidth(hwnd), y + height};
         bool selected = i == list.selected;
         if (selected) FillSolid(dc, row, GetSysColor(COLOR_HIGHLIGHT));
         SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
@@ -158,7 +252,7 @@ LRESULT SelectString(HWND hwnd, ListModel& list, WPARAM after, LPARAM lparam) {
     if (found == LB_ERR) return LB_ERR;
     list.selected = static_cast<long>(found);
     KeepSelectionVisible(hwnd, list);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    Refresh(hwnd);
     return found;
 }
 
@@ -166,7 +260,7 @@ LRESULT ListMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     ListModel& list = Lists().Of(hwnd);
     long index = static_cast<long>(static_cast<int>(wparam));
     auto changed = [&](LRESULT answer) {
-        InvalidateRect(hwnd, nullptr, FALSE);
+        Refresh(hwnd);
         return answer;
     };
     switch (message) {
@@ -281,10 +375,23 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
     switch (message) {
         case WM_NCCREATE:  // a handle may come back: start from nothing
+            Bars().erase(hwnd);
             Lists().Forget(hwnd);
             ForgetControlFont(hwnd);
             return DefWindowProcA(hwnd, message, wparam, lparam);
+        case WM_CREATE:
+            MakeBar(hwnd);
+            return 0;
+        case WM_SIZE:
+            PlaceBar(hwnd);
+            Refresh(hwnd);
+            return 0;
+        case WM_VSCROLL:
+            if (reinterpret_cast<HWND>(lparam) == BarOf(hwnd) && BarOf(hwnd) != nullptr)
+                Scroll(hwnd, LOWORD(wparam), static_cast<SHORT>(HIWORD(wparam)));
+            return 0;
         case WM_NCDESTROY:
+            Bars().erase(hwnd);
             Lists().Forget(hwnd);
             ForgetControlFont(hwnd);
             return DefWindowProcA(hwnd, message, wparam, lparam);
@@ -309,7 +416,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
             long limit = std::max<long>(0, static_cast<long>(list.Count()) - VisibleRows(hwnd));
             list.top = std::clamp<long>(list.top - steps * 3, 0, limit);
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Refresh(hwnd);
             return 0;
         }
         case WM_KEYDOWN:
@@ -319,15 +426,15 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam > 0x20 && wparam < 0x100) SelectByLetter(hwnd, static_cast<char>(wparam));
             return 0;
         case WM_SETFOCUS:
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Refresh(hwnd);
             NotifyParent(hwnd, LBN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Refresh(hwnd);
             NotifyParent(hwnd, LBN_KILLFOCUS);
             return 0;
         case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Refresh(hwnd);
             return 0;
         default:
             if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
