@@ -113,7 +113,10 @@ TEST_F(ButtonTest, DialogCodesTellTheKinds) {
         EXPECT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), c.code) << c.style;
         DestroyWindow(button);
     }
+    HWND group = Make("Button", "Group", BS_GROUPBOX, 2, 0, 0, 100, 60);
+    EXPECT_EQ(SendMessageA(group, WM_NCHITTEST, 0, MAKELPARAM(5, 5)), HTTRANSPARENT);
     HWND button = Make("Button", "x", BS_PUSHBUTTON, 1, 0, 0, 50, 20);
+    EXPECT_EQ(SendMessageA(button, WM_NCHITTEST, 0, MAKELPARAM(5, 5)), HTCLIENT);
     SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     EXPECT_EQ(GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK,
               static_cast<LONG_PTR>(BS_DEFPUSHBUTTON));

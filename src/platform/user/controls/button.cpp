@@ -327,6 +327,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return DefWindowProcA(hwnd, message, wparam, lparam);
         case WM_GETDLGCODE:
             return DialogCode(hwnd);
+        case WM_NCHITTEST:  // a group box lets clicks through to what lies under it
+            if (TypeOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
+            return DefWindowProcA(hwnd, message, wparam, lparam);
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:

@@ -1,7 +1,8 @@
 // The "ListBox" class: a single-selection list of texts with item data,
 // optional sorting, selection by mouse and keys (arrows, Home/End, PageUp/
 // PageDown, first letters), LBN_SELCHANGE and LBN_DBLCLK (with LBS_NOTIFY),
-// LBN_SETFOCUS and LBN_KILLFOCUS.
+// LBN_SETFOCUS and LBN_KILLFOCUS. With WS_VSCROLL a scroll bar control at
+// the right edge shows while there are more items than rows.
 #pragma once
 
 #include <string>
