@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kernel/command_line.h"
@@ -149,6 +151,30 @@ TEST_F(ProcessTest, OpenProcessFindsAChildByItsIdAfterTheHandlesAreClosed) {
     EXPECT_EQ(code, 3u);
     CloseHandle(reopened);
     EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, 1), nullptr);
+}
+
+// The state letter of /proc/PID/stat ('Z' for a zombie), or 0 when it is gone.
+char ProcessState(DWORD pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all;
+    if (!std::getline(in, all)) return 0;
+    size_t close = all.rfind(')');
+    return close != std::string::npos && close + 2 < all.size() ? all[close + 2] : 0;
+}
+
+TEST_F(ProcessTest, EndedChildrenWithoutHandlesAreCollected) {
+    std::string line = "true";
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               nullptr, &info));
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    for (int i = 0; i < 500 && ProcessState(info.dwProcessId) != 'Z'; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ProcessState(info.dwProcessId), 'Z');
+    EXPECT_EQ(RunToEnd("true"), 0u);  // starting another collects the first
+    EXPECT_EQ(ProcessState(info.dwProcessId), 0);
+    EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, info.dwProcessId), nullptr);
 }
 
 TEST_F(ProcessTest, MissingProgramFailsWithFileNotFound) {

@@ -49,7 +49,6 @@ class Process : public KernelObject {
         return kill(pid_, SIGKILL) == 0;
     }
     pid_t Pid() const { return pid_; }
-    bool Reaped() const { return reaped_; }
 
   private:
     pid_t pid_;
@@ -76,10 +75,14 @@ std::map<pid_t, std::shared_ptr<Process>>& Children() {
     return *children;
 }
 
-void ForgetReapedChildren() {
+// Collects the children that have ended, so that none lingers as a zombie,
+// and forgets those that no handle names any more.
+void ForgetEndedChildren() {
     auto& children = Children();
-    for (auto it = children.begin(); it != children.end();)
-        it = it->second->Reaped() ? children.erase(it) : std::next(it);
+    for (auto it = children.begin(); it != children.end();) {
+        bool unused = it->second.use_count() == 1;
+        it = it->second->Reap() && unused ? children.erase(it) : std::next(it);
+    }
 }
 
 DWORD requested_priority_class = NORMAL_PRIORITY_CLASS;
@@ -168,7 +171,7 @@ BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_AT
     auto process = std::make_shared<Process>(pid);
     {
         std::lock_guard<std::mutex> guard(KernelLock());
-        ForgetReapedChildren();
+        ForgetEndedChildren();
         Children()[pid] = process;
     }
     lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);
