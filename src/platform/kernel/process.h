@@ -65,8 +65,9 @@ BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine,
                     DWORD dwCreationFlags, LPVOID lpEnvironment, LPCSTR lpCurrentDirectory,
                     LPSTARTUPINFOA lpStartupInfo, LPPROCESS_INFORMATION lpProcessInformation);
 
-// A new handle on a process that this program started (and that has not
-// been reaped by an earlier wait); NULL with ERROR_INVALID_PARAMETER otherwise.
+// A new handle on a process that this program started, while it runs or a
+// handle still names it (an ended child without handles is forgotten at the
+// next start); NULL with ERROR_INVALID_PARAMETER otherwise.
 HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);
 
 // STILL_ACTIVE (259) while the program runs; then its exit status, the code
