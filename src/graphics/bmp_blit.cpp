@@ -49,6 +49,37 @@ Rows RowsAt(const BmpBuf* buf, int x, int y) {
 BmpBlit::BmpBlit() = default;
 BmpBlit::~BmpBlit() = default;
 
+BmpBlit::BmpBlit(const BmpBlit& other) {
+    CopyFields(other);
+}
+
+BmpBlit& BmpBlit::operator=(const BmpBlit& other) {
+    if (this != &other) CopyFields(other);
+    return *this;
+}
+
+void BmpBlit::CopyFields(const BmpBlit& other) {
+    dest = other.dest == other.temporary_.get() ? nullptr : other.dest;
+    destDC = other.destDC;
+    destX = other.destX;
+    destY = other.destY;
+    width = other.width;
+    height = other.height;
+    src = other.src;
+    reserved1 = other.reserved1;
+    srcX = other.srcX;
+    srcY = other.srcY;
+    second = other.second;
+    reserved2 = other.reserved2;
+    secondX = other.secondX;
+    secondY = other.secondY;
+    savedX = other.savedX;
+    savedY = other.savedY;
+    mask = other.mask;
+    maskX = other.maskX;
+    maskY = other.maskY;
+}
+
 void BmpBlit::ShiftX(int dx) {
     destX += dx;
     srcX += dx;

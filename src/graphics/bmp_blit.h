@@ -33,8 +33,9 @@ class BmpBlit {
   public:
     BmpBlit();
     ~BmpBlit();
-    BmpBlit(const BmpBlit&) = delete;
-    BmpBlit& operator=(const BmpBlit&) = delete;
+    // Copies the fields; a temporary destination stays with its record.
+    BmpBlit(const BmpBlit& other);
+    BmpBlit& operator=(const BmpBlit& other);
 
     // Direct mode: makes the temporary destination for a destination
     // context, applies the surfaces' logical origins and clips the
@@ -84,6 +85,7 @@ class BmpBlit {
     std::int32_t maskY = 0;
 
   private:
+    void CopyFields(const BmpBlit& other);
     void ApplyOrigins();
     void ClipToSource();
     void ClipToDestination();
