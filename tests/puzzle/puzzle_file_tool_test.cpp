@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "puzzle/puzzle.h"
@@ -46,10 +47,16 @@ struct RunResult {
 
 class PwpuzTest : public PuzzleFileTest {
   protected:
+    // The build folder: PW_BINARY_DIR, else the folder above this test program's.
+    static std::string BinaryDir() {
+        if (const char* dir = std::getenv("PW_BINARY_DIR")) return dir;
+        std::error_code error;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::string() : self.parent_path().parent_path().string();
+    }
+
     void SetUp() override {
-        const char* binaryDir = std::getenv("PW_BINARY_DIR");
-        if (binaryDir == nullptr) GTEST_SKIP() << "PW_BINARY_DIR is not set (run through ctest)";
-        tool = std::string(binaryDir) + "/tools/pwpuz/pwpuz";
+        tool = BinaryDir() + "/tools/pwpuz/pwpuz";
         if (FILE* probe = std::fopen(tool.c_str(), "rb")) {
             std::fclose(probe);
         } else {
