@@ -8,6 +8,9 @@
 #include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/kernel_object.h"
+#include "platform/kernel/sync.h"
 #include "platform/user/user.h"
 
 namespace win {
@@ -154,6 +157,20 @@ TEST_F(MessagesTest, SleepAdvancesTheVirtualClock) {
     const DWORD start = GetTickCount();
     Sleep(250);
     EXPECT_EQ(GetTickCount() - start, 250u);
+}
+
+TEST_F(MessagesTest, MsgWaitForObjectsAndQueue) {
+    HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_ALLINPUT), WAIT_TIMEOUT);
+    PostMessageA(hwnd_, WM_USER + 1, 0, 0);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_POSTMESSAGE), WAIT_OBJECT_0 + 1);
+    SetEvent(event);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_ALLINPUT), WAIT_OBJECT_0);
+    CloseHandle(event);
+    PumpMessages();
+    SetTimer(hwnd_, 1, 20, nullptr);
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_TIMER), WAIT_OBJECT_0);
 }
 
 TEST(RegisteredMessages, SameNameSameNumberInRange) {

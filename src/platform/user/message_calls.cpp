@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/last_error.h"
+#include "platform/kernel/sync.h"
 #include "platform/user/input.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
@@ -124,19 +126,30 @@ BOOL WaitMessage() {
     return TRUE;
 }
 
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds,
-                                DWORD wake_mask) {
-    if (count != 0) {
-        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
+                                DWORD milliseconds, DWORD wake_mask) {
+    if (count > 0 && handles == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
     }
     const DWORD start = GetTickCount();
     for (;;) {
+        if (count > 0) {
+            const DWORD signalled = WaitForMultipleObjects(count, handles, wait_all, 0);
+            if (signalled != WAIT_TIMEOUT) return signalled;
+        }
         PumpBackend();
-        if ((GetQueueStatus(wake_mask) & 0xFFFF) != 0) return WAIT_OBJECT_0;
+        if ((GetQueueStatus(wake_mask) & 0xFFFF) != 0) return WAIT_OBJECT_0 + count;
         const DWORD waited = GetTickCount() - start;
         if (milliseconds != INFINITE && waited >= milliseconds) return WAIT_TIMEOUT;
-        WaitForWork(milliseconds == INFINITE ? INFINITE : milliseconds - waited);
+        const DWORD left = milliseconds == INFINITE ? INFINITE : milliseconds - waited;
+        if (count == 0) {
+            WaitForWork(left);
+        } else {
+            // Objects give no wake-up of their own here: look again shortly
+            // (on the clock in force, so a virtual one moves on too).
+            Sleep(1);
+        }
     }
 }
 

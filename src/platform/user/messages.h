@@ -27,8 +27,9 @@ DWORD GetMessagePos();
 BOOL InSendMessage();
 // 0xC000 to 0xFFFF; the same name (any case) gives the same number.
 UINT RegisterWindowMessageA(LPCSTR name);
-// Without handles: waits for input of the kinds in wake_mask or the
-// timeout; WAIT_OBJECT_0 for input, WAIT_TIMEOUT otherwise.
+// Waits for one (or all) of the objects, for queue contents of the kinds in
+// wake_mask, or the timeout: WAIT_OBJECT_0 + index of a signalled object,
+// WAIT_OBJECT_0 + count for the queue, WAIT_TIMEOUT or WAIT_FAILED.
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
                                 DWORD milliseconds, DWORD wake_mask);
 
