@@ -1,0 +1,340 @@
+#include "graphics/drag_sprite.h"
+
+#include <algorithm>
+
+#include "graphics/bmp_blit.h"
+#include "graphics/bmp_buf.h"
+#include "graphics/brush.h"
+#include "graphics/dc_mem.h"
+#include "graphics/drawable_window.h"
+#include "graphics/graphics_init.h"
+#include "graphics/standard_objects.h"
+#include "platform/kernel/process.h"
+#include "platform/user/painting.h"
+
+namespace {
+
+// Destination AND (pattern OR source): the source's black pixels take the
+// pattern's black ones.
+constexpr win::DWORD kStippleShape = 0x00A803A9;
+
+std::unique_ptr<BmpBuf> gScratch;
+Rect gCheckerArea{0, 0, 0, 0};
+bool gCheckerAreaSet = false;
+
+win::HDC HandleOf(const DC* dc) {
+    return dc != nullptr ? dc->Handle() : nullptr;
+}
+
+win::HDC HandleOf(const BmpBuf& buf) {
+    return buf.IsComplete() ? buf.Context()->Handle() : nullptr;
+}
+
+// A plain copy of area a of the source to (x, y); the part of a at negative
+// source positions is left out, so that only what exists is read.
+void ClippedCopy(win::HDC dest, int x, int y, win::HDC src, Rect a) {
+    int w = a.width;
+    int h = a.height;
+    int sx = a.x;
+    int sy = a.y;
+    if (sx < 0) {
+        w += sx;
+        x -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        y -= sy;
+        sy = 0;
+    }
+    if (dest == nullptr || src == nullptr || w <= 0 || h <= 0) return;
+    win::BitBlt(dest, x, y, w, h, src, sx, sy, win::SRCCOPY);
+}
+
+void Blt(win::HDC dest, int x, int y, int w, int h, win::HDC src, int sx, int sy, win::DWORD rop) {
+    if (dest == nullptr || src == nullptr) return;
+    win::BitBlt(dest, x, y, w, h, src, sx, sy, rop);
+}
+
+// Rectangles that only touch share no pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+    return !(b.x > a.Right() || b.Right() < a.x || b.y > a.Bottom() || b.Bottom() < a.y);
+}
+
+Rect Bounds(const Rect& a, const Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.Right(), b.Right());
+    const int bottom = std::max(a.Bottom(), b.Bottom());
+    return MakeRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+void SetPriority(win::DWORD priorityClass) {
+    win::SetPriorityClass(win::GetCurrentProcess(), priorityClass);
+}
+
+}  // namespace
+
+void CheckerArea::Set(const Rect& area) {
+    gCheckerArea = area;
+    gCheckerAreaSet = true;
+}
+
+void CheckerArea::Clear() {
+    gCheckerAreaSet = false;
+}
+
+bool CheckerArea::IsSet() {
+    return gCheckerAreaSet;
+}
+
+Rect CheckerArea::Area() {
+    return gCheckerArea;
+}
+
+BmpBuf* DragSprite::ScratchSurface() {
+    return gScratch.get();
+}
+
+void DragSprite::ReleaseScratch() {
+    gScratch.reset();
+}
+
+DragSprite::DragSprite(DrawableWindow* window, const Rect& r, BmpBuf* picture, const Rect& s)
+    : rect_(r), window_(window) {
+    SetPriority(win::REALTIME_PRIORITY_CLASS);
+    OpenContext();
+    const DC& ref = *context_;
+    image_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
+    image_->Clear(0);
+    if (picture != nullptr) {
+        BmpBlit copy;
+        copy.dest = image_.get();
+        copy.src = picture;
+        copy.srcX = s.x;
+        copy.srcY = s.y;
+        copy.width = s.width;
+        copy.height = s.height;
+        copy.Copy();
+    }
+    background_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
+    shadow_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
+    shadow_->Clear(255);
+    EnsureScratch(r.width + 5, r.height + 5);
+}
+
+DragSprite::~DragSprite() {
+    if (!IsHidden()) {
+        if (window_ != nullptr) {
+            const win::RECT area = ToWinRect(rect_);
+            win::InvalidateRect(window_->SystemWindow(), &area, win::TRUE);
+        } else {
+            HideSprite();
+        }
+    }
+    image_.reset();
+    shadow_.reset();
+    background_.reset();
+    context_.reset();
+    SetPriority(win::NORMAL_PRIORITY_CLASS);
+}
+
+bool DragSprite::IsComplete() const {
+    return image_ != nullptr && image_->IsComplete() && background_ != nullptr &&
+           background_->IsComplete() && shadow_ != nullptr && shadow_->IsComplete();
+}
+
+bool DragSprite::OpenContext() {
+    if (context_ == nullptr) context_ = std::make_unique<DC>(window_, DC::kScreenWhenNoWindow);
+    return context_->Handle() != nullptr;
+}
+
+bool DragSprite::EnsureScratch(int w, int h) {
+    if (gScratch != nullptr && gScratch->Width() >= w && gScratch->Height() >= h) return true;
+    AddScratchRelease(&DragSprite::ReleaseScratch);
+    gScratch.reset();
+    DC ref(window_, DC::kScreenWhenNoWindow);
+    for (int attempt = 0; attempt < 2 && gScratch == nullptr; ++attempt) {
+        gScratch = NewBmpBuf(ref, w, h, BmpMem::kCompatible);
+        if (!gScratch->IsComplete()) gScratch.reset();
+    }
+    return gScratch != nullptr;
+}
+
+void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& spec) {
+    shadowOffset_ = spec.offset;
+    BmpBlit blit;
+    blit.dest = shadow_.get();
+    blit.src = &mask;
+    blit.srcX = m.x;
+    blit.srcY = m.y;
+    blit.width = m.width;
+    blit.height = m.height;
+    if (CheckerArea::IsSet() && spec.plain == 0) {
+        blit.Copy();
+        flags_ |= kChecker;
+        return;
+    }
+    blit.ShadowMask(ShadowParams{spec.offset, spec.startStrength, spec.step, spec.plain != 0});
+}
+
+void DragSprite::SaveBackground(bool show) {
+    if (window_ != nullptr && background_->IsComplete()) {
+        BmpBuf* surface = background_->HasDirectPixels() ? background_.get() : nullptr;
+        background_->Context()->PaintWindowInto(*window_, rect_, surface);
+        flags_ |= kFresh;
+    }
+    if (show) ShowSprite();
+}
+
+void DragSprite::ShowSprite() {
+    if (!IsHidden()) return;
+    if (!OpenContext()) return;
+    if (Move(rect_.x, rect_.y)) Draw();
+}
+
+void DragSprite::HideSprite() {
+    if (IsHidden()) return;
+    RestoreBackground();
+    flags_ |= kHidden;
+    context_.reset();
+}
+
+Status DragSprite::MoveSprite(int x, int y) {
+    const int tx = x - grabX_;
+    const int ty = y - grabY_;
+    if (IsHidden()) {
+        rect_.SetPos(tx, ty);
+        flags_ |= kMovedWhileHidden;
+        return StatusOk;
+    }
+    if (!Move(tx, ty)) return Status(2);
+    Draw();
+    return StatusOk;
+}
+
+int DragSprite::SpriteMouse(int action, int x, int y) {
+    switch (action) {
+        case 1:
+        case 13:
+            MoveSprite(x, y);
+            return 0;
+        case 10:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+void DragSprite::RestoreBackground() {
+    Blt(HandleOf(context_.get()), rect_.x, rect_.y, rect_.width, rect_.height,
+        HandleOf(*background_), 0, 0, win::SRCCOPY);
+}
+
+void DragSprite::ReadBackground() {
+    ClippedCopy(HandleOf(*background_), 0, 0, HandleOf(context_.get()), rect_);
+}
+
+bool DragSprite::Move(int x, int y) {
+    newRect_ = MakeRect(x, y, rect_.width, rect_.height);
+    farMove_ = (IsHidden() || !Overlap(newRect_, rect_)) ? 1 : 0;
+    unionRect_ = farMove_ != 0 ? newRect_ : Bounds(rect_, newRect_);
+    if (!EnsureScratch(unionRect_.width, unionRect_.height)) return false;
+    if (farMove_ != 0) {
+        MoveFar(x, y);
+    } else {
+        MoveOverlapping(x, y);
+    }
+    return true;
+}
+
+void DragSprite::MoveFar(int x, int y) {
+    if (!IsHidden()) RestoreBackground();
+    rect_.SetPos(x, y);
+    const bool painted = (flags_ & kFresh) != 0 && (flags_ & kMovedWhileHidden) == 0;
+    if (!painted) ReadBackground();
+    flags_ &= ~(kFresh | kMovedWhileHidden);
+}
+
+// Reads from the window only the strips of the union that the old place did
+// not cover; the old background fills the rest, so the scratch then holds the
+// whole union as it looks without the sprite.
+void DragSprite::MoveOverlapping(int x, int y) {
+    flags_ &= ~kFresh;
+    const Rect& u = unionRect_;
+    const int dx = x - rect_.x;
+    const int dy = y - rect_.y;
+    const win::HDC window = HandleOf(context_.get());
+    const win::HDC scratch = HandleOf(*gScratch);
+    if (dy < 0) ClippedCopy(scratch, 0, 0, window, MakeRect(u.x, u.y, u.width, -dy));
+    if (dy > 0) {
+        ClippedCopy(scratch, 0, u.height - dy, window,
+                    MakeRect(u.x, u.y + u.height - dy, u.width, dy));
+    }
+    if (dx < 0) ClippedCopy(scratch, 0, 0, window, MakeRect(u.x, u.y, -dx, u.height));
+    if (dx > 0) {
+        ClippedCopy(scratch, u.width - dx, 0, window,
+                    MakeRect(u.x + u.width - dx, u.y, dx, u.height));
+    }
+    newRect_.Offset(-u.x, -u.y);
+    const int w = rect_.width;
+    const int h = rect_.height;
+    Blt(scratch, rect_.x - u.x, rect_.y - u.y, w, h, HandleOf(*background_), 0, 0, win::SRCCOPY);
+    Blt(HandleOf(*background_), 0, 0, w, h, scratch, newRect_.x, newRect_.y, win::SRCCOPY);
+    rect_.SetPos(x, y);
+}
+
+void DragSprite::Draw() {
+    const win::HDC window = HandleOf(context_.get());
+    if (farMove_ != 0) {
+        const Rect d = MakeRect(0, 0, rect_.width, rect_.height);
+        Compose(*gScratch, d, rect_.x, rect_.y, true);
+        Blt(window, rect_.x, rect_.y, d.width, d.height, HandleOf(*gScratch), 0, 0, win::SRCCOPY);
+        flags_ &= ~kHidden;
+        return;
+    }
+    const Rect& u = unionRect_;
+    Compose(*gScratch, newRect_, u.x, u.y, false);
+    Blt(window, u.x, u.y, u.width, u.height, HandleOf(*gScratch), 0, 0, win::SRCCOPY);
+}
+
+void DragSprite::Compose(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground) {
+    if ((flags_ & kChecker) != 0) {
+        ComposeChecker(target, d, px, py, copyBackground);
+        return;
+    }
+    BmpBlit alpha;
+    alpha.dest = &target;
+    alpha.destX = d.x;
+    alpha.destY = d.y;
+    alpha.width = d.width;
+    alpha.height = d.height;
+    alpha.src = image_.get();
+    alpha.second = copyBackground ? background_.get() : nullptr;
+    alpha.mask = shadow_.get();
+    alpha.Alpha();
+}
+
+// The stipple of the shadow keeps in step with the board's stipple on the
+// window: the brush is chosen by the parity of the window position that the
+// target's (0, 0) stands for.
+void DragSprite::ComposeChecker(BmpBuf& target, const Rect& d, int px, int py,
+                                bool copyBackground) {
+    const win::HDC out = HandleOf(target);
+    const win::HDC shadow = HandleOf(*shadow_);
+    if (copyBackground) {
+        Blt(out, d.x, d.y, d.width, d.height, HandleOf(*background_), 0, 0, win::SRCCOPY);
+    }
+    Blt(out, d.x, d.y, d.width, d.height, shadow, 0, 0, win::SRCAND);
+    const Rect area = CheckerArea::Area();
+    const bool overBoard = !area.IsEmpty() && Overlap(rect_, area);
+    const int phase = overBoard ? (((px + py) % 2) + 2) % 2 : 0;
+    Brush* brush =
+        phase == 1 ? StandardObjects::CheckerBrush() : StandardObjects::InverseCheckerBrush();
+    DCMem& dc = *target.Context();
+    SelectBrush(dc, brush);
+    Blt(out, d.x + shadowOffset_, d.y + shadowOffset_, d.width, d.height, shadow, 0, 0,
+        kStippleShape);
+    SelectBrush(dc, nullptr);
+    Blt(out, d.x, d.y, image_->Width(), image_->Height(), HandleOf(*image_), 0, 0, win::SRCINVERT);
+}
