@@ -23,6 +23,7 @@ constexpr win::DWORD kStippleDarken = 0x00A000C9;
 // The fades at the strips' starting ends are this many pixels long.
 constexpr int kFadeLength = 4;
 
+// Shadows wider than 6 pixels would leave the byte range at both ends.
 int ClampGrey(int value) {
     return std::clamp(value, 0, 255);
 }
@@ -68,7 +69,7 @@ void WriteGreys(BmpBufDIB& surface, int (*value)(int x, int y, int n, int h), in
     for (int y = 0; y < h; ++y) {
         std::uint8_t* row = surface.RowAt(y);
         for (int x = 0; x < w; ++x) {
-            const int g = ClampGrey(value(x, y, n, h));
+            const int g = value(x, y, n, h);
             StorePixel(row + x * bpp, PackColour(g, g, g), bpp);
         }
     }
@@ -146,15 +147,15 @@ void SolidShadow(DC& dc, const Brush* brush, const Rect& right, const Rect& bott
 int SoftShadowRightValue(int x, int y, int n, int h) {
     const int u = n - 1 - x;
     const int t = h - 1 - y;
-    if (t < n) return CornerValue(u, t, n);
-    if (y < kFadeLength) return FadeValue(y, u);
-    return RampValue(u);
+    if (t < n) return ClampGrey(CornerValue(u, t, n));
+    if (y < kFadeLength) return ClampGrey(FadeValue(y, u));
+    return ClampGrey(RampValue(u));
 }
 
 int SoftShadowBottomValue(int x, int y, int n) {
     const int t = n - 1 - y;
-    if (x < kFadeLength) return FadeValue(x, t);
-    return RampValue(t);
+    if (x < kFadeLength) return ClampGrey(FadeValue(x, t));
+    return ClampGrey(RampValue(t));
 }
 
 void DropShadow(DC& dc, const Rect& r, int n, int style) {

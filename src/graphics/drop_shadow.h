@@ -19,7 +19,8 @@ inline constexpr int kShadowDarkGrey = 4;
 void DropShadow(DC& dc, const Rect& r, int n, int style);
 
 // The soft shadow's grey values (255 keeps the background, lower values
-// darken it to value / 256). Right strip, n x h: column x, row y.
+// darken it to value / 256), kept within 0 .. 255 for wide shadows. Right
+// strip, n x h: column x, row y.
 int SoftShadowRightValue(int x, int y, int n, int h);
 // Bottom strip, (w - n) x n: column x, row y.
 int SoftShadowBottomValue(int x, int y, int n);

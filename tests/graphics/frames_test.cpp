@@ -3,12 +3,14 @@
 // display depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/drop_shadow.h"
 #include "graphics/fading_shadow.h"
 #include "graphics/graphics_init.h"
 #include "graphics/picture_frame.h"
+#include "platform/user/user.h"
 #include "primitives_canvas.h"
 
 using namespace primitives_test;
@@ -96,6 +98,20 @@ TEST(SoftShadowValues, BottomStripRampAndLeftFade) {
         EXPECT_EQ(SoftShadowBottomValue(0, y, n), 255);
         EXPECT_EQ(SoftShadowBottomValue(10, y, n), 242 - 32 * (n - 1 - y));
         EXPECT_EQ(SoftShadowBottomValue(2, y, n), 255 - 12 - 16 * (n - 1 - y));
+    }
+}
+
+TEST(SoftShadowValues, WideShadowsStayWithinTheByteRange) {
+    for (int n : {7, 8, 12}) {
+        const int h = 3 * n;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const int v = SoftShadowRightValue(x, y, n, h);
+                EXPECT_TRUE(v >= 0 && v <= 255) << n << ": " << x << "," << y << " = " << v;
+            }
+            EXPECT_EQ(SoftShadowRightValue(n - 1, h - 1, n, h), 255) << "corner of " << n;
+        }
+        EXPECT_EQ(SoftShadowRightValue(0, n, n, h), std::max(0, 242 - 32 * (n - 1)));
     }
 }
 
@@ -297,6 +313,51 @@ TEST_P(SoftShadow, ReadsTheScreenAtTheContextsOrigin) {
     // Right strip column next to r, below the fade: 114 / 256 of white.
     const int got = win::GetRValue(win::GetPixel(screen.Handle(), 30 + 50, 20 + 15 + 10));
     EXPECT_NEAR(got, 255 * 114 / 256, GetParam() == 16 ? 16 : 1);
+}
+
+TEST_P(SoftShadow, ReadsTheScreenUnderAWindowsContext) {
+    if (GetParam() <= 8) GTEST_SKIP() << "the stippled form reads nothing";
+    win::WNDCLASSA wc{};
+    wc.lpfnWndProc = win::DefWindowProcA;
+    wc.lpszClassName = "ShadowHost";
+    ASSERT_NE(win::RegisterClassA(&wc), 0);
+    win::HWND popup = win::CreateWindowExA(0, "ShadowHost", "", win::WS_POPUP | win::WS_VISIBLE, 50,
+                                           40, 100, 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    win::PumpMessages();
+    {
+        DCScreen screen;
+        FillAll(screen, kBlack);
+        // White only where the strips lie on the screen, in the window.
+        const Rect landing = MakeRect(50 + 10, 40 + 10, 60, 50);
+        FillColour(screen, kWhite, &landing);
+    }
+    {
+        DC dc(nullptr, popup);
+        DropShadow(dc, MakeRect(10, 10, 40, 30), 5, kShadowSoft);
+    }
+    DCScreen screen;
+    const int got = win::GetRValue(win::GetPixel(screen.Handle(), 50 + 50, 40 + 15 + 10));
+    EXPECT_NEAR(got, 255 * 114 / 256, GetParam() == 16 ? 16 : 1);
+    const int bottom = win::GetRValue(win::GetPixel(screen.Handle(), 50 + 15 + 10, 40 + 40 + 4));
+    EXPECT_NEAR(bottom, 255 * 242 / 256, GetParam() == 16 ? 16 : 1);
+    win::DestroyWindow(popup);
+}
+
+// Smaller than the fades and the corner need: drawn without touching
+// memory outside the strips (the sanitizer build checks).
+TEST_P(SoftShadow, TinyAndWideShadowsStayInsideTheirStrips) {
+    DCScreen screen;
+    FillAll(screen, kWhite);
+    const Rect tiny[] = {MakeRect(10, 10, 3, 2), MakeRect(10, 10, 6, 1), MakeRect(10, 10, 1, 8),
+                         MakeRect(10, 10, 0, 0)};
+    for (const Rect& r : tiny)
+        DropShadow(screen, r, 5, kShadowSoft);
+    DropShadow(screen, MakeRect(40, 40, 30, 30), 12, kShadowSoft);
+    EXPECT_EQ(win::GetPixel(screen.Handle(), 40 + 30, 40 + 12),
+              win::GetNearestColor(screen.Handle(), kWhite))
+        << "the wide shadow's top row stays";
+    EXPECT_EQ(win::GetPixel(screen.Handle(), 0, 0), win::GetNearestColor(screen.Handle(), kWhite));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDepths, Frames, testing::ValuesIn(kDepths), DepthName);
