@@ -2,6 +2,8 @@
 // registered messages, queue status and mouse-move coalescing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
@@ -171,6 +173,23 @@ TEST_F(MessagesTest, MsgWaitForObjectsAndQueue) {
     PumpMessages();
     SetTimer(hwnd_, 1, 20, nullptr);
     EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_TIMER), WAIT_OBJECT_0);
+}
+
+TEST_F(MessagesTest, PostFromAnotherThreadWakesAWaitingLoop) {
+    const DWORD ui = GetCurrentThreadId();
+    std::thread worker([this, ui] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        PostMessageA(hwnd_, WM_USER + 1, 7, 0);
+        PostThreadMessageA(ui, WM_USER + 4, 8, 0);
+    });
+    MSG msg;
+    std::vector<WPARAM> got;
+    while (got.size() < 2 && GetMessageA(&msg, nullptr, 0, 0)) {
+        if (msg.message == WM_USER + 1 || msg.message == WM_USER + 4) got.push_back(msg.wParam);
+        DispatchMessageA(&msg);
+    }
+    worker.join();
+    EXPECT_EQ(got, (std::vector<WPARAM>{7, 8}));
 }
 
 TEST(RegisteredMessages, SameNameSameNumberInRange) {
