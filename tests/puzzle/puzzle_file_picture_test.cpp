@@ -239,4 +239,33 @@ TEST_F(PuzzlePictureTest, SeparatePictureFileBesideThePuzzle) {
     EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 3u);
 }
 
+TEST_F(PuzzlePictureTest, RecordIsWrittenOnlyWhereOneWasRead) {
+    std::string path = Write(SampleContent());
+    Bytes before = ReadBytes(path);
+    FileStream stream(path.c_str());
+    ASSERT_EQ(CodeOf(stream.Open(0)), 0u);
+    PuzzleDocument fresh;
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(fresh, stream)), 20u);
+    ASSERT_EQ(Open(path, document, fields), 0u);
+    PuzzleDocument beyond = document;
+    beyond.recordPosition = static_cast<long>(before.size()) - PictureRecord::kBytes + 1;
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(beyond, stream)), 20u);
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(document, stream)), 0u);  // the same bytes again
+    ASSERT_EQ(CodeOf(stream.Close()), 0u);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(PuzzlePictureTest, FileCutShortAfterTheHeaderIsRefusedWhenThePictureIsRead) {
+    std::string path = Write(SampleContent());
+    ASSERT_EQ(Open(path, document, fields), 0u);
+    Bytes cut = ReadBytes(path);
+    cut.resize(document.record.pictureOffset + 5);
+    WriteBytes(cut);
+    decoder.palette = SomeColours(4);
+    PuzzlePictureReader reader;
+    EXPECT_EQ(CodeOf(reader.Read(document, fields, DisplayColours::kPalette256, decoder)), 20u);
+    EXPECT_EQ(decoder.calls, 0);
+    EXPECT_EQ(ReadBytes(path), cut);
+}
+
 }  // namespace
