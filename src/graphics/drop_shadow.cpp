@@ -111,9 +111,9 @@ void DarkenStrip(DC& dc, StripSurfaces& s, int x, int y, const win::POINT& origi
 
 bool SoftShadow(DC& dc, const Rect& r, int n) {
     StripSurfaces right(dc, n, r.height);
+    if (!right.Direct()) return false;
     StripSurfaces bottom(dc, r.width - n, n);
-    if (right.Empty() && bottom.Empty()) return true;
-    if (!right.Direct() || !bottom.Direct()) return false;
+    if (!bottom.Direct()) return false;
     const win::POINT origin = ScreenOrigin(dc);
     if (!right.Empty()) {
         WriteGreys(*DirectSurface(right.mask.get()), SoftShadowRightValue, n);

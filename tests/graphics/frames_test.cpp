@@ -9,6 +9,7 @@
 #include "graphics/drop_shadow.h"
 #include "graphics/fading_shadow.h"
 #include "graphics/graphics_init.h"
+#include "graphics/pal.h"
 #include "graphics/picture_frame.h"
 #include "platform/user/user.h"
 #include "primitives_canvas.h"
@@ -209,6 +210,16 @@ TEST_P(Frames, FadingShadowLinesTakeTheirBaseFromBeyondTheTopRightEnd) {
     EXPECT_TRUE(canvas.Is(x + w + n, y + h + n, kWhite)) << "nothing beyond the shadow";
 }
 
+TEST_P(Frames, FadingShadowSelectsTheGivenPalette) {
+    const win::RGBQUAD quads[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {60, 60, 60, 0}};
+    Pal palette(nullptr, 3, quads);  // outlives the context it is selected into
+    Canvas canvas(40, 24, kWhite);
+    ASSERT_TRUE(canvas.Ok());
+    FadingShadow(canvas.dc(), MakeRect(2, 2, 20, 10), &palette, 4);
+    EXPECT_EQ(win::GetCurrentObject(canvas.dc().Handle(), win::OBJ_PAL), palette.Handle());
+    EXPECT_EQ(Pal::Current(), &palette);
+}
+
 TEST_P(Frames, DropShadowOfNothingAndWithoutStyleDrawsNothing) {
     Canvas canvas(20, 20, kRed);
     ASSERT_TRUE(canvas.Ok());
@@ -358,6 +369,20 @@ TEST_P(SoftShadow, TinyAndWideShadowsStayInsideTheirStrips) {
               win::GetNearestColor(screen.Handle(), kWhite))
         << "the wide shadow's top row stays";
     EXPECT_EQ(win::GetPixel(screen.Handle(), 0, 0), win::GetNearestColor(screen.Handle(), kWhite));
+}
+
+TEST_P(SoftShadow, SurfacesThatCannotBeMadeFallBackToTheStipple) {
+    DCScreen screen;
+    FillAll(screen, kWhite);
+    // A right strip far too large for a surface; on the screen it covers
+    // the columns from 100 on.
+    DropShadow(screen, MakeRect(-31000, -31000, 31100, 31100), 30000, kShadowSoft);
+    auto black = [&](int x, int y) { return win::GetPixel(screen.Handle(), x, y) == kBlack; };
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_NE(black(120, y), black(121, y)) << y;
+        EXPECT_NE(black(120, y), black(120, y + 1)) << y;
+    }
+    EXPECT_FALSE(black(99, 0)) << "left of the strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDepths, Frames, testing::ValuesIn(kDepths), DepthName);
