@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/screen_converter.h"
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icon.h"
@@ -204,10 +205,10 @@ class SdlBackend : public Backend {
     SIZE ScreenSize() const override { return size_; }
 
     void Present(const Surface& screen, const std::vector<RECT>& rects) override {
-        PrepareLookup(screen);
+        converter_.Prepare(screen);
         for (const RECT& r : rects) {
             if (r.right <= r.left || r.bottom <= r.top) continue;
-            Convert(screen, r);
+            converter_.Convert(screen, r, converted_.data(), size_.cx);
             const SDL_Rect area{static_cast<int>(r.left), static_cast<int>(r.top),
                                 static_cast<int>(r.right - r.left),
                                 static_cast<int>(r.bottom - r.top)};
@@ -291,42 +292,6 @@ class SdlBackend : public Backend {
     }
 
   private:
-    static DWORD Argb(COLORREF c) {
-        return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-    }
-
-    // Indexed and 16-bit screens go through a table of every pixel value
-    // (the colour table may have changed since the last present).
-    void PrepareLookup(const Surface& screen) {
-        lookup_.clear();
-        if (screen.Bits() > 16) return;
-        const DWORD values = 1u << screen.Bits();
-        lookup_.resize(values);
-        for (DWORD v = 0; v < values; ++v)
-            lookup_[v] = Argb(screen.ColourOf(v));
-    }
-
-    void Convert(const Surface& screen, const RECT& r) {
-        const int width = r.right - r.left;
-        std::vector<DWORD> values(static_cast<size_t>(width));
-        const bool raw32 = screen.Bits() == 32 && !screen.Format().bitfields;
-        const DWORD lookup_mask = static_cast<DWORD>(lookup_.size()) - 1;
-        for (int y = r.top; y < r.bottom && y < size_.cy; ++y) {
-            DWORD* out = converted_.data() + static_cast<size_t>(y) * size_.cx + r.left;
-            if (raw32) {
-                std::memcpy(out, screen.Row(y) + r.left * 4, static_cast<size_t>(width) * 4);
-                for (int x = 0; x < width; ++x)
-                    out[x] |= 0xFF000000u;
-                continue;
-            }
-            screen.ReadRow(r.left, y, width, values.data());
-            for (int x = 0; x < width; ++x) {
-                const DWORD v = values[static_cast<size_t>(x)];
-                out[x] = lookup_.empty() ? Argb(screen.ColourOf(v)) : lookup_[v & lookup_mask];
-            }
-        }
-    }
-
     SDL_Cursor* CursorFor(HCURSOR cursor) {
         auto it = cursors_.find(cursor);
         if (it != cursors_.end()) return it->second;
@@ -484,7 +449,7 @@ class SdlBackend : public Backend {
     SDL_Texture* texture_ = nullptr;
     Uint32 wake_event_ = 0;
     std::vector<DWORD> converted_;
-    std::vector<DWORD> lookup_;
+    ScreenConverter converter_;
     bool minimized_ = false;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     SDL_AudioDeviceID audio_ = 0;
