@@ -143,6 +143,15 @@ TEST_F(MessagesTest, ThreadTimerWithProcEndsTheLoop) {
     KillTimer(nullptr, id);
 }
 
+TEST_F(MessagesTest, PostedTimerWithAStrayParameterGoesToTheWindow) {
+    // A WM_TIMER that no timer made must not be taken as a procedure to call.
+    const MSG forged{hwnd_, WM_TIMER, 99, 0x1234, 0, {0, 0}};
+    g_seen.clear();
+    DispatchMessageA(&forged);
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_EQ(g_seen[0].message, WM_TIMER);
+}
+
 TEST_F(MessagesTest, PollingLoopOnTheVirtualClockEnds) {
     const DWORD start = GetTickCount();
     MSG msg;

@@ -198,8 +198,10 @@ LRESULT DispatchMessageA(const MSG* msg) {
     if (msg == nullptr) return 0;
     if (msg->message == WM_TIMER && msg->lParam != 0) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
-        return 0;
+        if (IsTimerProc(msg->hwnd, msg->wParam, proc)) {
+            proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+            return 0;
+        }
     }
     if (msg->hwnd == nullptr) return 0;
     if (WinOrFail(msg->hwnd) == nullptr) return 0;

@@ -12,6 +12,9 @@ bool TimerDue();
 // Milliseconds until the calling thread's next timer (INFINITE: none).
 DWORD NextTimerDelay();
 void KillWindowTimers(HWND hwnd);
+// True when the timer exists and calls this procedure (a WM_TIMER whose
+// lParam is anything else is not taken for a procedure).
+bool IsTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 void ResetTimers();
 
 }  // namespace win

@@ -116,6 +116,13 @@ DWORD NextTimerDelay() {
     return best;
 }
 
+bool IsTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc) {
+    std::lock_guard lock(Table().mutex);
+    auto& list = Table().list;
+    auto it = FindTimer(list, hwnd, id);
+    return it != list.end() && it->proc == proc && proc != nullptr;
+}
+
 void KillWindowTimers(HWND hwnd) {
     std::lock_guard lock(Table().mutex);
     auto& list = Table().list;
