@@ -194,6 +194,21 @@ TEST_P(StyledText, InsideABoxTheTextSitsOnAStippledPlate) {
     EXPECT_EQ(win::GetTextColor(canvas.dc().Handle()), kBlack) << "the context's colours come back";
 }
 
+TEST_P(StyledText, ABoxTooLargeForABitmapDrawsNothing) {
+    // At 4 bits per pixel even the largest box fits the platform's limit.
+    if (GetParam() == 4) GTEST_SKIP();
+    Canvas canvas(kW, kH, kRed);
+    TextStyle s = MakeTextStyle(MakeRect(0, 0, 32000, 32000), kTextBoxedOnTop | kTextSingleLine,
+                                kWhite, kBlue);
+    EXPECT_FALSE(DrawStyledText(canvas.dc(), "Ab", s));
+    EXPECT_EQ(s.style & kTextDrawn, 0);
+    EXPECT_EQ(s.drawn, MakeRect(0, 0, 0, 0));
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x)
+            ASSERT_TRUE(canvas.Is(x, y, kRed)) << x << "," << y;
+    }
+}
+
 TEST_P(StyledText, OnTopOfABoxTheTextIsDrawnWhole) {
     Reference ref("Ab");
     Canvas canvas(kW, kH, kRed);
