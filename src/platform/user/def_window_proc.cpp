@@ -275,10 +275,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             if (LOWORD(wparam) != WA_INACTIVE && HIWORD(wparam) == 0) SetFocus(hwnd);
             return 0;
         case WM_WINDOWPOSCHANGING:
-            ApplyTrackLimits(hwnd, *reinterpret_cast<WINDOWPOS*>(lparam));
+            if (lparam != 0) ApplyTrackLimits(hwnd, *reinterpret_cast<WINDOWPOS*>(lparam));
             return 0;
         case WM_WINDOWPOSCHANGED:
-            ReportPositionChange(hwnd, *reinterpret_cast<const WINDOWPOS*>(lparam));
+            if (lparam != 0)
+                ReportPositionChange(hwnd, *reinterpret_cast<const WINDOWPOS*>(lparam));
             return 0;
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) ReleaseCapture();
