@@ -57,7 +57,10 @@ void Draw(Dib& d) {
 
 void CheckRewrite(Dib& d) {
     if (d.BitsSize() > kMaxRewrite) return;
-    FileStream out((Folder() + "/back.bmp").c_str());
+    const std::string path = Folder() + "/back.bmp";
+    const std::uint8_t filler[3] = {1, 2, 3};
+    if (!WriteFile(path, filler, sizeof filler)) return;
+    FileStream out(path.c_str());
     Status written = WriteBmp(d, out, 3);
     if (written.Failed()) std::abort();
     Dib back;

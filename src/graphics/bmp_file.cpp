@@ -107,6 +107,10 @@ Status ReadBmpAt(Dib& d, FileStream& s, long offset) {
     win::BITMAPINFOHEADER* header = d.AllocateHeader(std::max(blockSize, kDirectHeaderRoom));
     if (header == nullptr) return OutOfMemory(d);
     *header = info;
+    // A negative image size would make a later WriteBmp write gigabytes.
+    if (static_cast<std::int32_t>(info.biSizeImage) < 0) {
+        header->biSizeImage = static_cast<win::DWORD>(imageSize);
+    }
     std::memcpy(d.ColourTable(), first + kBmpInfoHeaderSize, 4);
     if (info.biBitCount <= 8) {
         ReadPieces(s, reinterpret_cast<win::BYTE*>(d.ColourTable()) + 4,
@@ -159,7 +163,10 @@ Status WriteBmpAt(Dib& d, FileStream& s, long offset) {
     result = s.Write(infoBytes, kBmpInfoHeaderSize);
     if (result.Failed()) return result;
 
-    const std::size_t coloursUsed = d.Header()->biClrUsed;
+    // An indexed picture without a colours-used count has the full table,
+    // which the reader expects to find.
+    const std::size_t coloursUsed =
+        d.BitCount() <= 8 ? static_cast<std::size_t>(d.ColourCount()) : d.Header()->biClrUsed;
     if (coloursUsed > 0) {
         result = WritePieces(s, reinterpret_cast<const win::BYTE*>(d.ColourTable()),
                              static_cast<std::size_t>(d.TableCapacity()) * 4, coloursUsed * 4);

@@ -57,6 +57,11 @@ std::uint32_t Le32(const Bytes& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
 
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
 class BmpTest : public graphics_test::HeadlessFixture {
   protected:
     void SetUp() override {
@@ -135,16 +140,31 @@ TEST_F(BmpTest, ATableOfAFullColourFileIsSkipped) {
     EXPECT_EQ(std::memcmp(back.Bits(), d.Bits(), d.BitsSize()), 0);
 }
 
-TEST_F(BmpTest, AnImageSizeOfZeroIsTakenFromTheFileSize) {
+TEST_F(BmpTest, AnIndexedPictureWithoutColourCountIsWrittenWithItsFullTable) {
+    Dib d(screen_.get());
+    MakePicture(d, 9, 2, 4, 16);
+    d.Header()->biClrUsed = 0;
+    const Bytes file = WriteAt(d, 0);
+    EXPECT_EQ(Le32(file, 10), 54u + 16 * 4);
+    Dib back(screen_.get());
+    ASSERT_TRUE(ReadAt(back, file, 0).Ok());
+    EXPECT_EQ(std::memcmp(back.ColourTable(), d.ColourTable(), 16 * 4), 0);
+    EXPECT_EQ(std::memcmp(back.Bits(), d.Bits(), d.BitsSize()), 0);
+}
+
+TEST_F(BmpTest, AnImageSizeOfZeroOrLessIsTakenFromTheFileSize) {
     Dib d(screen_.get());
     MakePicture(d, 7, 3, 24, 0);
     Bytes file = WriteAt(d, 0);
-    for (int i = 0; i < 4; ++i)
-        file[34 + i] = 0;  // the header's image size
-    Dib back(screen_.get());
-    ASSERT_TRUE(ReadAt(back, file, 0).Ok());
-    ASSERT_EQ(back.BitsSize(), d.BitsSize());
-    EXPECT_EQ(std::memcmp(back.Bits(), d.Bits(), d.BitsSize()), 0);
+    for (std::uint32_t declared : {0u, 0x90909090u}) {
+        Put32(file, 34, declared);  // the header's image size
+        Dib back(screen_.get());
+        ASSERT_TRUE(ReadAt(back, file, 0).Ok()) << declared;
+        ASSERT_EQ(back.BitsSize(), d.BitsSize());
+        EXPECT_EQ(std::memcmp(back.Bits(), d.Bits(), d.BitsSize()), 0);
+        // What WriteBmp would write again is the size of the rows read.
+        EXPECT_EQ(back.Header()->biSizeImage, declared == 0 ? 0u : 72u);
+    }
 }
 
 TEST_F(BmpTest, AFileThatEndsEarlyLeavesTheMissingPixelsZero) {
@@ -181,11 +201,6 @@ Bytes SmallEightBitFile() {
     PackBmpFileHeader(static_cast<std::uint32_t>(file.size()), 62, file.data());
     PackBmpInfoHeader(info, file.data() + 14);
     return file;
-}
-
-void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 Bytes Patched(std::size_t at, std::uint32_t value, int bytes = 4) {
