@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/number_format.h"
 #include "foundation/text_helpers.h"
 #include "foundation/token_scanner.h"
 
@@ -67,7 +68,7 @@ void Rect::ParseRect(const char* text) {
     const char* token = NextToken(text, ",");
     for (std::int16_t* field : fields) {
         if (token == nullptr) break;
-        *field = Narrow(static_cast<int>(ParseNumber(token)));
+        *field = Narrow(TruncateToInt32(ParseNumber(token)));
         token = NextToken(nullptr, ",");
     }
     PopScan();

@@ -137,4 +137,13 @@ TEST(Rect, ParseRectKeepsAnOuterScanRunning) {
     EXPECT_EQ(r, MakeRect(16, 5, 6, 7));
 }
 
+TEST(Rect, ParseRectTakesOutOfRangeNumbersWithoutOverflow) {
+    Rect r = MakeRect(1, 2, 3, 4);
+    r.ParseRect("1e30,-1e30,nan,5");  // would be an undefined conversion unclamped
+    EXPECT_EQ(r.x, static_cast<std::int16_t>(INT32_MAX));
+    EXPECT_EQ(r.y, static_cast<std::int16_t>(INT32_MIN));
+    EXPECT_EQ(r.width, 0);
+    EXPECT_EQ(r.height, 5);
+}
+
 }  // namespace
