@@ -126,8 +126,11 @@ DragSprite::DragSprite(DrawableWindow* window, const Rect& r, BmpBuf* picture, c
 DragSprite::~DragSprite() {
     if (!IsHidden()) {
         if (window_ != nullptr) {
+            // A window that is already gone has nothing to repaint; a null
+            // handle would invalidate every window.
+            const win::HWND hwnd = window_->SystemWindow();
             const win::RECT area = ToWinRect(rect_);
-            win::InvalidateRect(window_->SystemWindow(), &area, win::TRUE);
+            if (hwnd != nullptr) win::InvalidateRect(hwnd, &area, win::TRUE);
         } else {
             HideSprite();
         }
