@@ -253,6 +253,32 @@ TEST_F(PaintTest, DraggingTheCaptionMovesTheWindow) {
     EXPECT_EQ(g_frame_log.back(), WM_EXITSIZEMOVE);
 }
 
+TEST_F(PaintTest, DraggingASizingEdgeResizes) {
+    HWND w = Make("Red", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, {10, 10, 210, 110});
+    PumpMessages();
+    ASSERT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(208, 108)), HTBOTTOMRIGHT);
+    screen_->MoveMouse(208, 108);
+    screen_->PressButton();
+    screen_->MoveMouse(258, 138);
+    screen_->ReleaseButton();
+    PumpMessages();
+    RECT r{};
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.right, 260);
+    EXPECT_EQ(r.bottom, 140);
+    EXPECT_EQ(At(240, 120), kRed);  // the new part was painted
+    ASSERT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(11, 60)), HTLEFT);
+    screen_->MoveMouse(11, 60);
+    screen_->PressButton();
+    screen_->MoveMouse(300, 60);  // past the right edge: no narrower than the minimum
+    screen_->ReleaseButton();
+    PumpMessages();
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+    EXPECT_EQ(r.right, 260);  // the right edge stays
+}
+
 TEST_F(PaintTest, EscapePutsTheWindowBack) {
     HWND w = Make("Red", WS_POPUP | WS_CAPTION | WS_VISIBLE, {10, 10, 210, 110});
     PumpMessages();

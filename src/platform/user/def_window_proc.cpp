@@ -73,6 +73,12 @@ LRESULT SystemCommand(HWND hwnd, WPARAM command) {
             RunMoveLoop(hwnd, start);
             break;
         }
+        case SC_SIZE: {
+            POINT start{};
+            GetCursorPos(&start);
+            RunSizeLoop(hwnd, command & 0x000F, start);
+            break;
+        }
         case SC_CLOSE:
             SendTo(hwnd, WM_CLOSE, 0, 0);
             break;
@@ -112,6 +118,18 @@ LRESULT NonClientPress(HWND hwnd, WPARAM hit, LPARAM lparam) {
             break;
         case HTSYSMENU:
             SendTo(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lparam);
+            break;
+        case HTLEFT:
+        case HTRIGHT:
+        case HTTOP:
+        case HTTOPLEFT:
+        case HTTOPRIGHT:
+        case HTBOTTOM:
+        case HTBOTTOMLEFT:
+        case HTBOTTOMRIGHT:
+            // The sizing edges follow the hit codes' order.
+            SendTo(hwnd, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + WMSZ_LEFT),
+                   lparam);
             break;
         case HTCLOSE:
         case HTMINBUTTON:
