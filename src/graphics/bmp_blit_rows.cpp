@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "graphics/bmp_blit_lanes.h"
+
 namespace {
 
 // Pixels of N bytes, least significant byte first.
@@ -66,27 +68,53 @@ ChannelSet ChannelsOf(const PixelFormat& f) {
     return ChannelSet{{f.redMask, f.greenMask, f.blueMask}, 3};
 }
 
+LaneFormat LanesOf(const PixelFormat& f) {
+    LaneFormat lanes;
+    lanes.bytesPerPixel = f.bytesPerPixel;
+    lanes.masks[0] = f.redMask;
+    lanes.masks[1] = f.greenMask;
+    lanes.masks[2] = f.blueMask;
+    lanes.shifts[0] = f.redShift;
+    lanes.shifts[1] = f.greenShift;
+    lanes.shifts[2] = f.blueShift;
+    lanes.blue = f.blueMask & 0xFF;
+    lanes.blueDrop = f.blueDrop;
+    lanes.byteChannels = f.redMask == 0xFF0000 && f.greenMask == 0x00FF00 && f.blueMask == 0x0000FF;
+    lanes.narrowChannels = f.redBits <= 8 && f.greenBits <= 8 && f.blueBits <= 8 &&
+                           f.blueDrop >= 0 && (f.redMask | f.greenMask | f.blueMask) <= 0xFFFF;
+    return lanes;
+}
+
 template <int N, int Channels>
-void TintBlock(const Block& block, const ChannelSet& set, Rows dest, Rows src, std::uint32_t c) {
-    std::uint32_t colourPart[Channels];
-    for (int ch = 0; ch < Channels; ++ch)
-        colourPart[ch] = c & set.masks[ch];
-    for (int i = 0; i < block.height; ++i) {
-        std::uint8_t* d = dest.Row(i);
-        const std::uint8_t* s = src.Row(i);
-        for (int x = 0; x < block.width; ++x, d += N, s += N) {
-            const std::uint32_t v = Load<N>(s);
-            std::uint32_t out = 0;
-            for (int ch = 0; ch < Channels; ++ch) {
-                const std::uint32_t m = set.masks[ch];
-                out |= ((colourPart[ch] + (v & m)) >> 1) & m;
-            }
-            Store<N>(d, out);
+void TintRow(const ChannelSet& set, const std::uint32_t* colourParts, std::uint8_t* d,
+             const std::uint8_t* s, int from, int width) {
+    for (int x = from; x < width; ++x) {
+        const std::uint32_t v = Load<N>(s + x * N);
+        std::uint32_t out = 0;
+        for (int ch = 0; ch < Channels; ++ch) {
+            const std::uint32_t m = set.masks[ch];
+            out |= ((colourParts[ch] + (v & m)) >> 1) & m;
         }
+        Store<N>(d + x * N, out);
     }
 }
 
 template <int N, int Channels>
+void TintBlock(const Block& block, const PixelFormat& f, Rows dest, Rows src, std::uint32_t c) {
+    const ChannelSet set = ChannelsOf(f);
+    const LaneFormat lanes = LanesOf(f);
+    std::uint32_t colourParts[Channels];
+    for (int ch = 0; ch < Channels; ++ch)
+        colourParts[ch] = c & set.masks[ch];
+    for (int i = 0; i < block.height; ++i) {
+        std::uint8_t* d = dest.Row(i);
+        const std::uint8_t* s = src.Row(i);
+        const int done = TintLanes(lanes, d, s, c, block.width);
+        TintRow<N, Channels>(set, colourParts, d, s, done, block.width);
+    }
+}
+
+template <int Channels>
 std::uint32_t Blend(const ChannelSet& set, std::uint32_t k, std::uint32_t over,
                     std::uint32_t under) {
     std::uint32_t out = 0;
@@ -98,37 +126,45 @@ std::uint32_t Blend(const ChannelSet& set, std::uint32_t k, std::uint32_t over,
 }
 
 template <int N, int Channels>
-void AlphaBlock(const Block& block, const PixelFormat& f, const ChannelSet& set, Rows dest,
-                Rows src, Rows second, Rows mask) {
+void AlphaRow(const PixelFormat& f, const ChannelSet& set, std::uint8_t* d, const std::uint8_t* s,
+              const std::uint8_t* t, const std::uint8_t* m, int from, int width) {
     const std::uint32_t blue = f.blueMask & 0xFF;
-    const int drop = f.blueDrop;
+    for (int x = from; x < width; ++x) {
+        const std::uint32_t level = m[x * N];
+        const std::uint32_t part = level & blue;
+        const std::uint32_t under = Load<N>(s + x * N);
+        const std::uint32_t over = Load<N>(t + x * N);
+        const std::uint32_t blended = Blend<Channels>(set, ShiftBy(part, f.blueDrop), over, under);
+        Store<N>(d + x * N, level == 0 ? under : (part == blue ? over : blended));
+    }
+}
+
+template <int N, int Channels>
+void AlphaBlock(const Block& block, const PixelFormat& f, Rows dest, Rows src, Rows second,
+                Rows mask) {
+    const ChannelSet set = ChannelsOf(f);
+    const LaneFormat lanes = LanesOf(f);
     for (int i = 0; i < block.height; ++i) {
         std::uint8_t* d = dest.Row(i);
         const std::uint8_t* s = src.Row(i);
         const std::uint8_t* t = second.Row(i);
         const std::uint8_t* m = mask.Row(i);
-        for (int x = 0; x < block.width; ++x, d += N, s += N, t += N, m += N) {
-            const std::uint32_t level = m[0];
-            const std::uint32_t part = level & blue;
-            const std::uint32_t under = Load<N>(s);
-            const std::uint32_t over = Load<N>(t);
-            const std::uint32_t blended = Blend<N, Channels>(set, ShiftBy(part, drop), over, under);
-            const std::uint32_t out = level == 0 ? under : (part == blue ? over : blended);
-            Store<N>(d, out);
-        }
+        const int done = AlphaLanes(lanes, d, s, t, m, block.width);
+        AlphaRow<N, Channels>(f, set, d, s, t, m, done, block.width);
     }
 }
 
 template <int N>
 void CutOutBlock(const Block& block, const PixelFormat& f, Rows dest, Rows src, Rows mask) {
+    const LaneFormat lanes = LanesOf(f);
     const std::uint32_t blue = f.blueMask & 0xFF;
     for (int i = 0; i < block.height; ++i) {
         std::uint8_t* d = dest.Row(i);
         const std::uint8_t* s = src.Row(i);
         const std::uint8_t* m = mask.Row(i);
-        for (int x = 0; x < block.width; ++x, d += N, s += N, m += N) {
-            const std::uint32_t v = Load<N>(s);
-            Store<N>(d, (m[0] & blue) == blue ? 0 : v);
+        for (int x = CutOutLanes(lanes, d, s, m, block.width); x < block.width; ++x) {
+            const std::uint32_t v = Load<N>(s + x * N);
+            Store<N>(d + x * N, (m[x * N] & blue) == blue ? 0 : v);
         }
     }
 }
@@ -175,24 +211,24 @@ void Masked2Rows(const Block& block, Rows dest, Rows second, Rows mask, Rows src
 
 void TintRows(const Block& block, const PixelFormat& format, Rows dest, Rows src,
               std::uint32_t colour) {
-    const ChannelSet set = ChannelsOf(format);
+    const bool paired = ChannelsOf(format).count == 2;
     ForPixelSize(block.bytesPerPixel, [&]<int N>() {
-        if (set.count == 2) {
-            TintBlock<N, 2>(block, set, dest, src, colour);
+        if (paired) {
+            TintBlock<N, 2>(block, format, dest, src, colour);
         } else {
-            TintBlock<N, 3>(block, set, dest, src, colour);
+            TintBlock<N, 3>(block, format, dest, src, colour);
         }
     });
 }
 
 void AlphaRows(const Block& block, const PixelFormat& format, Rows dest, Rows src, Rows second,
                Rows mask) {
-    const ChannelSet set = ChannelsOf(format);
+    const bool paired = ChannelsOf(format).count == 2;
     ForPixelSize(block.bytesPerPixel, [&]<int N>() {
-        if (set.count == 2) {
-            AlphaBlock<N, 2>(block, format, set, dest, src, second, mask);
+        if (paired) {
+            AlphaBlock<N, 2>(block, format, dest, src, second, mask);
         } else {
-            AlphaBlock<N, 3>(block, format, set, dest, src, second, mask);
+            AlphaBlock<N, 3>(block, format, dest, src, second, mask);
         }
     });
 }

@@ -182,6 +182,10 @@ const FormatCase kFormats[] = {
     {"555", 16, false, 0, 0, 0, 12},
 };
 
+void PrintTo(const FormatCase& format, std::ostream* out) {
+    *out << format.name;
+}
+
 bool Near(win::COLORREF a, win::COLORREF b, int tolerance) {
     for (int shift = 0; shift < 24; shift += 8) {
         const int ca = (a >> shift) & 0xFF;
@@ -363,6 +367,70 @@ TEST_P(BlitFormatTest, CutOutBlackensWhereTheMaskIsFull) {
     EXPECT_EQ(d.Get(6, 2), source);
     EXPECT_EQ(d.Get(8, 5), source);
     EXPECT_EQ(d.Get(2, 2), Pixels(*dest).Get(0, 0));
+}
+
+// Wide rows run through the vector kernels and their scalar tails; one
+// column at a time runs through the scalar loop alone. Both must agree on
+// every pixel, for masks of every level.
+TEST_P(BlitFormatTest, WideRowsGiveTheSameAsOneColumnAtATime) {
+    constexpr int kW = 45;
+    constexpr int kH = 5;
+    auto src = Surface(kW, kH);
+    auto second = Surface(kW, kH);
+    auto mask = Surface(kW, kH);
+    Scribble(*src, 7);
+    Scribble(*second, 8);
+    Scribble(*mask, 9);
+    Pixels m(*mask);
+    for (int x = 0; x < kW; x += 3) {
+        m.Set(x, 1, 0);
+        m.Set(x, 2, 0xFFFFFF);
+        m.Set(x, 3, gPixelFormat.blueMask);
+    }
+    struct Op {
+        const char* name;
+        void (*run)(BmpBlit&);
+    };
+    const Op ops[] = {
+        {"Tint", [](BmpBlit& b) { b.Tint(win::RGB(224, 200, 160)); }},
+        {"Alpha", [](BmpBlit& b) { b.Alpha(); }},
+        {"Alpha in place",
+         [](BmpBlit& b) {
+             b.second = nullptr;
+             b.Alpha();
+         }},
+        {"CutOut", [](BmpBlit& b) { b.CutOut(); }},
+    };
+    for (const Op& op : ops) {
+        SCOPED_TRACE(op.name);
+        auto whole = Surface(kW, kH);
+        auto columns = Surface(kW, kH);
+        Scribble(*whole, 10);
+        Scribble(*columns, 10);
+        BmpBlit blit;
+        blit.src = src.get();
+        blit.second = second.get();
+        blit.mask = mask.get();
+        blit.dest = whole.get();
+        blit.width = kW;
+        blit.height = kH;
+        op.run(blit);
+        for (int x = 0; x < kW; ++x) {
+            BmpBlit column;
+            column.src = src.get();
+            column.second = second.get();
+            column.mask = mask.get();
+            column.dest = columns.get();
+            column.destX = column.srcX = column.secondX = column.maskX = x;
+            column.width = 1;
+            column.height = kH;
+            op.run(column);
+        }
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(Pixels(*whole).Get(x, y), Pixels(*columns).Get(x, y)) << x << "," << y;
+        }
+    }
 }
 
 std::string FormatName(const ::testing::TestParamInfo<FormatCase>& format) {

@@ -97,6 +97,10 @@ const DirectFormatCase kDirectFormats[] = {
     {"555", 16, false, 0, 0, 0, 0xF8F8F8},
 };
 
+void PrintTo(const DirectFormatCase& format, std::ostream* out) {
+    *out << format.name;
+}
+
 class BmpBufFormatTest : public SurfaceFixture,
                          public ::testing::WithParamInterface<DirectFormatCase> {
   protected:

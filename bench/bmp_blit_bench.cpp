@@ -1,0 +1,144 @@
+// The direct-mode pixel loops of BmpBlit over 512 x 512 surfaces on 32- and
+// 16-bit displays, each measured against memcpy of the destination's bytes
+// in the same run: the "x_memcpy" counter is the ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "graphics/bmp_blit.h"
+#include "graphics/bmp_buf.h"
+#include "graphics/dc_screen.h"
+#include "graphics/graphics_init.h"
+#include "graphics/pack_colour.h"
+#include "platform/backend/headless/headless_backend.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void UseDepth(int depth) {
+    static int current = 0;
+    if (current == 0) win::StartHeadless(640, 480, depth);
+    if (current != depth) {
+        win::SetDisplayDepth(depth);
+        GraphicsInit();
+        current = depth;
+    }
+}
+
+// Seconds for one memcpy of `bytes` between two buffers (best of several).
+double MemcpySeconds(std::size_t bytes) {
+    static std::map<std::size_t, double> measured;
+    auto it = measured.find(bytes);
+    if (it != measured.end()) return it->second;
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = Clock::now();
+        constexpr int kRepeats = 10;
+        for (int i = 0; i < kRepeats; ++i) {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        best =
+            std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kRepeats);
+    }
+    measured[bytes] = best;
+    return best;
+}
+
+// Surfaces with varied content; the mask runs through every level, so
+// Alpha blends most pixels (its slowest case).
+struct Surfaces {
+    explicit Surfaces(int size) {
+        DCScreen screen;
+        dest = NewBmpBuf(screen, size, size);
+        src = NewBmpBuf(screen, size, size);
+        second = NewBmpBuf(screen, size, size);
+        mask = NewBmpBuf(screen, size, size);
+        Scribble(*src, 1);
+        Scribble(*second, 2);
+        Scribble(*dest, 3);
+        BmpBufDIB& m = *DirectSurface(mask.get());
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int level = (x + 3 * y) & 0xFF;
+                StorePixel(m.PixelAt(x, y), PackColour(level, level, level), m.BytesPerPixel());
+            }
+        }
+    }
+    static void Scribble(BmpBuf& buf, std::uint32_t seed) {
+        BmpBufDIB& d = *DirectSurface(&buf);
+        std::uint32_t state = seed;
+        for (int i = 0; i < d.Stride() * d.Rows(); ++i) {
+            state = state * 1664525u + 1013904223u;
+            d.Pixels()[i] = static_cast<std::uint8_t>(state >> 24);
+        }
+    }
+    BmpBlit Record(int size) const {
+        BmpBlit blit;
+        blit.dest = dest.get();
+        blit.src = src.get();
+        blit.second = second.get();
+        blit.mask = mask.get();
+        blit.width = size;
+        blit.height = size;
+        return blit;
+    }
+    std::unique_ptr<BmpBuf> dest, src, second, mask;
+};
+
+template <typename Op>
+void RunLoop(benchmark::State& state, Op op) {
+    const int size = static_cast<int>(state.range(0));
+    UseDepth(static_cast<int>(state.range(1)));
+    if (!DirectMode()) {
+        state.SkipWithError("no direct mode");
+        return;
+    }
+    Surfaces s(size);
+    const std::size_t bytes = static_cast<std::size_t>(size) * size * gPixelFormat.bytesPerPixel;
+    const double baseline = MemcpySeconds(bytes);
+    double best = 1e9;
+    for (auto _ : state) {
+        BmpBlit blit = s.Record(size);
+        const auto start = Clock::now();
+        op(blit);
+        benchmark::DoNotOptimize(DirectSurface(s.dest.get())->Pixels());
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["x_memcpy"] = best / baseline;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_And(benchmark::State& state) {
+    RunLoop(state, [](BmpBlit& b) { b.And(); });
+}
+void BM_Masked(benchmark::State& state) {
+    RunLoop(state, [](BmpBlit& b) { b.Masked(); });
+}
+void BM_Alpha(benchmark::State& state) {
+    RunLoop(state, [](BmpBlit& b) { b.Alpha(); });
+}
+void BM_CutOut(benchmark::State& state) {
+    RunLoop(state, [](BmpBlit& b) { b.CutOut(); });
+}
+void BM_Tint(benchmark::State& state) {
+    RunLoop(state, [](BmpBlit& b) { b.Tint(win::RGB(224, 200, 160)); });
+}
+
+#define PW_SURFACES Args({512, 32})->Args({512, 16})
+BENCHMARK(BM_And)->PW_SURFACES;
+BENCHMARK(BM_Masked)->PW_SURFACES;
+BENCHMARK(BM_Alpha)->PW_SURFACES;
+BENCHMARK(BM_CutOut)->PW_SURFACES;
+BENCHMARK(BM_Tint)->PW_SURFACES;
+
+}  // namespace

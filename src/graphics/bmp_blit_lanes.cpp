@@ -1,0 +1,175 @@
+#include "graphics/bmp_blit_lanes.h"
+
+#include <cstring>
+
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define PW_PIXEL_LANES 1
+#endif
+
+// On x86-64 each kernel is also built for AVX2 and the loader picks the
+// version the processor runs; elsewhere the vectors are split as needed.
+#if defined(PW_PIXEL_LANES) && defined(__x86_64__) && !defined(__clang__)
+#define PW_LANE_ENTRY __attribute__((target_clones("avx2", "default")))
+#else
+#define PW_LANE_ENTRY
+#endif
+#define PW_LANE_KERNEL inline __attribute__((always_inline))
+
+#ifdef PW_PIXEL_LANES
+
+// The 32-byte vectors never cross a call that is not inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+// 32 bytes: one AVX2 register, two SSE2 registers.
+using U32s = std::uint32_t __attribute__((vector_size(32)));
+using U16s = std::uint16_t __attribute__((vector_size(32)));
+
+template <typename V>
+PW_LANE_KERNEL V LoadV(const std::uint8_t* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V>
+PW_LANE_KERNEL void StoreV(std::uint8_t* p, V v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Lanes where a holds take a, the others b (mask lanes are all ones or zero).
+template <typename V>
+PW_LANE_KERNEL V Select(V mask, V a, V b) {
+    return (mask & a) | (~mask & b);
+}
+
+// T: the pixel type, V: a vector of them.
+template <typename T, typename V>
+PW_LANE_KERNEL int TintKernel(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                              std::uint32_t colour, int width) {
+    constexpr int kLanes = sizeof(V) / sizeof(T);
+    // Each channel's mean at once: the lowest bit of every channel is taken
+    // out before the halving so that nothing moves into the channel below.
+    const auto used = static_cast<T>(f.masks[0] | f.masks[1] | f.masks[2]);
+    const auto lowest =
+        static_cast<T>((1u << f.shifts[0]) | (1u << f.shifts[1]) | (1u << f.shifts[2]));
+    const V a = V{} + static_cast<T>(colour & used);
+    int x = 0;
+    for (; x + kLanes <= width; x += kLanes) {
+        const V b = LoadV<V>(s + x * sizeof(T)) & used;
+        const V out = ((a & b) + (((a ^ b) & static_cast<T>(~lowest)) >> 1)) & used;
+        StoreV(d + x * sizeof(T), out);
+    }
+    return x;
+}
+
+template <typename T, typename V>
+PW_LANE_KERNEL int CutOutKernel(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                                const std::uint8_t* m, int width) {
+    constexpr int kLanes = sizeof(V) / sizeof(T);
+    const V blue = V{} + static_cast<T>(f.blue);
+    int x = 0;
+    for (; x + kLanes <= width; x += kLanes) {
+        const V full = reinterpret_cast<V>((LoadV<V>(m + x * sizeof(T)) & blue) == blue);
+        StoreV(d + x * sizeof(T), LoadV<V>(s + x * sizeof(T)) & ~full);
+    }
+    return x;
+}
+
+// 32-bit pixels with byte channels: red and blue, then green and the top
+// byte, are multiplied as pairs of 16-bit lanes.
+PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                              const std::uint8_t* t, const std::uint8_t* m, int width) {
+    const U32s pairMask = U32s{} + 0x00FF00FFu;
+    const U32s blue = U32s{} + f.blue;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const U32s under = LoadV<U32s>(s + 4 * x);
+        const U32s over = LoadV<U32s>(t + 4 * x);
+        const U32s level = LoadV<U32s>(m + 4 * x) & 0xFFu;
+        const U32s part = level & blue;
+        const U32s k = part << f.blueDrop;
+        const U32s ik = 256u - k;
+        const U16s kOver = reinterpret_cast<U16s>(k | (k << 16));
+        const U16s kUnder = reinterpret_cast<U16s>(ik | (ik << 16));
+        const U16s redBlue = (kOver * reinterpret_cast<U16s>(over & pairMask) +
+                              kUnder * reinterpret_cast<U16s>(under & pairMask)) >>
+                             8;
+        const U16s green = (kOver * reinterpret_cast<U16s>((over >> 8) & pairMask) +
+                            kUnder * reinterpret_cast<U16s>((under >> 8) & pairMask)) >>
+                           8;
+        const U32s blend =
+            reinterpret_cast<U32s>(redBlue) | ((reinterpret_cast<U32s>(green) & 0xFFu) << 8);
+        const U32s zero = reinterpret_cast<U32s>(level == 0u);
+        const U32s full = reinterpret_cast<U32s>(part == blue);
+        StoreV(d + 4 * x, Select(zero, under, Select(full, over, blend)));
+    }
+    return x;
+}
+
+// 16-bit pixels: each channel is taken down to its own bits, blended in
+// 16-bit lanes and put back.
+PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                               const std::uint8_t* t, const std::uint8_t* m, int width) {
+    const U16s blue = U16s{} + static_cast<std::uint16_t>(f.blue);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const U16s under = LoadV<U16s>(s + 2 * x);
+        const U16s over = LoadV<U16s>(t + 2 * x);
+        const U16s level = LoadV<U16s>(m + 2 * x) & 0xFF;
+        const U16s part = level & blue;
+        const U16s k = part << f.blueDrop;
+        const U16s ik = 256 - k;
+        U16s blend{};
+        for (int ch = 0; ch < 3; ++ch) {
+            const auto mask = static_cast<std::uint16_t>(f.masks[ch]);
+            const int shift = f.shifts[ch];
+            const U16s a = (over & mask) >> shift;
+            const U16s b = (under & mask) >> shift;
+            blend |= (((k * a + ik * b) >> 8) << shift) & mask;
+        }
+        const U16s zero = reinterpret_cast<U16s>(level == 0);
+        const U16s full = reinterpret_cast<U16s>(part == blue);
+        StoreV(d + 2 * x, Select(zero, under, Select(full, over, blend)));
+    }
+    return x;
+}
+
+}  // namespace
+
+PW_LANE_ENTRY int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                            std::uint32_t colour, int width) {
+    if (f.bytesPerPixel == 4) return TintKernel<std::uint32_t, U32s>(f, d, s, colour, width);
+    if (f.bytesPerPixel == 2) return TintKernel<std::uint16_t, U16s>(f, d, s, colour, width);
+    return 0;
+}
+
+PW_LANE_ENTRY int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                             const std::uint8_t* t, const std::uint8_t* m, int width) {
+    if (f.bytesPerPixel == 4 && f.byteChannels) return AlphaBytes(f, d, s, t, m, width);
+    if (f.bytesPerPixel == 2 && f.narrowChannels) return AlphaShorts(f, d, s, t, m, width);
+    return 0;
+}
+
+PW_LANE_ENTRY int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                              const std::uint8_t* m, int width) {
+    if (f.bytesPerPixel == 4) return CutOutKernel<std::uint32_t, U32s>(f, d, s, m, width);
+    if (f.bytesPerPixel == 2) return CutOutKernel<std::uint16_t, U16s>(f, d, s, m, width);
+    return 0;
+}
+
+#else
+
+int TintLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, std::uint32_t, int) {
+    return 0;
+}
+int AlphaLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
+               const std::uint8_t*, int) {
+    return 0;
+}
+int CutOutLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std::uint8_t*, int) {
+    return 0;
+}
+
+#endif

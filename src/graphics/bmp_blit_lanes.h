@@ -1,0 +1,26 @@
+// Vector kernels of the per-pixel loops of bmp_blit_rows.cpp: each handles
+// the leading pixels of one row, as many as fill whole 16-byte vectors, and
+// answers how many it did; the scalar loop finishes the row. They give the
+// same pixel values as the scalar loops. Without the compiler's vector
+// types (or on a big-endian machine) they do nothing and answer 0.
+#pragma once
+
+#include <cstdint>
+
+// What the kernels need of the pixel format, worked out once per block.
+struct LaneFormat {
+    int bytesPerPixel = 4;
+    std::uint32_t masks[3] = {0, 0, 0};
+    int shifts[3] = {0, 0, 0};
+    std::uint32_t blue = 0;  // the blue mask's low byte
+    int blueDrop = 0;
+    bool byteChannels = false;    // 8-8-8 at bits 16, 8 and 0
+    bool narrowChannels = false;  // no channel wider than 8 bits
+};
+
+int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, std::uint32_t colour,
+              int width);
+int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
+               const std::uint8_t* m, int width);
+int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m,
+                int width);
