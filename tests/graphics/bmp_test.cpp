@@ -17,6 +17,7 @@
 #include "graphics/dc_screen.h"
 #include "graphics/dib.h"
 #include "graphics/dib_draw.h"
+#include "graphics/drawable_window.h"
 #include "graphics/pal.h"
 #include "headless_fixture.h"
 #include "jpeg_fixture.h"
@@ -297,6 +298,30 @@ TEST(DibTest, ColourCountAndPaletteFollowTheHeader) {
     }
 }
 
+// A program window as far as a picture's palette is concerned.
+class OwnerWindow : public DrawableWindow {
+  public:
+    win::HWND SystemWindow() const override { return nullptr; }
+    void MarkHasPalette() override { marked = true; }
+    bool HasPalette() const override { return marked; }
+    void PaintInto(DC&, BmpBuf*) override {}
+    bool SendWindowEvent(int, void*) override { return false; }
+    bool marked = false;
+};
+
+TEST(DibTest, APaletteJoinsTheOwnerWindow) {
+    OwnerWindow owner;
+    Dib d(&owner, nullptr);
+    MakePicture(d, 2, 2, 8, 5);
+    ASSERT_TRUE(d.MakePalette());
+    ASSERT_NE(d.Palette(), nullptr);
+    EXPECT_EQ(d.Palette()->Owner(), &owner);
+    EXPECT_EQ(d.Palette()->Count(), 5);
+    EXPECT_TRUE(owner.marked);
+    d.Destroy();
+    EXPECT_EQ(d.Palette(), nullptr);
+}
+
 // ---- Drawing ----
 
 class DrawDibTest : public BmpTest, public ::testing::WithParamInterface<int> {
@@ -342,6 +367,25 @@ TEST_P(DrawDibTest, IntoAMemoryContextWithASourceRectangle) {
     EXPECT_EQ(PixelAt(dc, 1, 0), Shown(dc, kGreen));
     EXPECT_EQ(PixelAt(dc, 0, 1), Shown(dc, kBlue));
     EXPECT_EQ(PixelAt(dc, 0, 2), Shown(dc, kBlack));
+}
+
+TEST_P(DrawDibTest, ATopDownPictureCountsSourceRowsFromTheTop) {
+    Dib d(screen_.get());
+    MakeColours(d);
+    // The same picture with its rows in top-down order.
+    Dib topDown(screen_.get());
+    MakePicture(topDown, 2, 3, 24, 0);
+    topDown.Header()->biHeight = -3;
+    for (int y = 0; y < 3; ++y) {
+        std::memcpy(topDown.Bits() + y * d.RowBytes(), d.Bits() + (2 - y) * d.RowBytes(),
+                    d.RowBytes());
+    }
+    BmpMem target(*screen_, 4, 4);
+    const win::HDC dc = target.Context()->Handle();
+    const Rect source{1, 1, 1, 2};  // white over red
+    DrawDib(topDown, *target.Context(), 0, 0, &source);
+    EXPECT_EQ(PixelAt(dc, 0, 0), Shown(dc, kWhite));
+    EXPECT_EQ(PixelAt(dc, 0, 1), Shown(dc, kRed));
 }
 
 TEST_P(DrawDibTest, IntoAMemoryContextWithARasterOperation) {

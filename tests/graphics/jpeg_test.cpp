@@ -146,6 +146,27 @@ TEST_F(JpegTest, GreyGivesEightBitsWithAGreyTable) {
     EXPECT_EQ(d.Palette()->Count(), 256);
 }
 
+TEST_F(JpegTest, GreyReducedToColoursKeepsAFullTableOfTheMapsGreys) {
+    JpegSpec spec;
+    spec.components = 1;
+    spec.width = 64;
+    spec.pixel = [](int x, int) { return Rgb{static_cast<std::uint8_t>(x * 4), 0, 0}; };
+    Dib d(screen_.get());
+    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegReduced, 0).Ok());
+    EXPECT_EQ(d.BitCount(), 8);
+    EXPECT_EQ(d.Header()->biClrUsed, 256u);
+    const std::set<int> used = IndicesUsed(d);
+    EXPECT_LT(*used.rbegin(), 235);
+    for (int i = 0; i < 256; ++i) {
+        const win::RGBQUAD& e = d.ColourTable()[i];
+        ASSERT_TRUE(e.rgbRed == e.rgbGreen && e.rgbGreen == e.rgbBlue) << "entry " << i;
+        if (i >= 235) {
+            ASSERT_EQ(e.rgbRed, 0) << "entry " << i;
+        }
+    }
+    EXPECT_EQ(d.ColourTable()[234].rgbRed, 255);
+}
+
 TEST_F(JpegTest, SixteenColoursUseOnlyTheFixedTwentyColourTable) {
     JpegSpec spec;
     spec.pixel = [](int x, int) { return x < 8 ? kRed : kBlue; };
@@ -204,6 +225,16 @@ TEST_F(JpegTest, APaletteArgumentIsExactlyTheColourMap) {
         for (int index : IndicesUsed(d))
             EXPECT_LT(index, 4);
     }
+}
+
+TEST_F(JpegTest, APaletteLargerThanAnEightBitTableIsRefused) {
+    std::vector<win::RGBQUAD> quads(300, win::RGBQUAD{10, 20, 30, 0});
+    Pal palette(nullptr, 300, quads.data());
+    ASSERT_EQ(palette.Count(), 300);
+    Dib d(screen_.get());
+    Status status = Decode(d, EncodeJpeg(RedOverBlue(16)), kJpegFullColour, 0, &palette);
+    EXPECT_EQ(status.Code(), 31u);
+    EXPECT_NE(Detail(status).find("1027"), std::string::npos);
 }
 
 TEST_F(JpegTest, DataAtAnOffsetDecodesLikeAWholeFile) {
