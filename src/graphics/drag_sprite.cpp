@@ -1,6 +1,8 @@
 #include "graphics/drag_sprite.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "graphics/bmp_blit.h"
 #include "graphics/bmp_buf.h"
@@ -138,6 +140,7 @@ DragSprite::~DragSprite() {
     image_.reset();
     shadow_.reset();
     background_.reset();
+    spare_.reset();
     context_.reset();
     SetPriority(win::NORMAL_PRIORITY_CLASS);
 }
@@ -260,13 +263,24 @@ void DragSprite::MoveFar(int x, int y) {
 }
 
 // Reads from the window only the strips of the union that the old place did
-// not cover; the old background fills the rest, so the scratch then holds the
-// whole union as it looks without the sprite.
+// not cover; with the old background they give the whole union as it looks
+// without the sprite.
 void DragSprite::MoveOverlapping(int x, int y) {
     flags_ &= ~kFresh;
-    const Rect& u = unionRect_;
     const int dx = x - rect_.x;
     const int dy = y - rect_.y;
+    ReadUncoveredStrips(dx, dy);
+    newRect_.Offset(-unionRect_.x, -unionRect_.y);
+    if (EnsureSpare()) {
+        ShiftBackground(dx, dy);
+    } else {
+        SwapThroughScratch();
+    }
+    rect_.SetPos(x, y);
+}
+
+void DragSprite::ReadUncoveredStrips(int dx, int dy) {
+    const Rect& u = unionRect_;
     const win::HDC window = HandleOf(context_.get());
     const win::HDC scratch = HandleOf(*gScratch);
     if (dy < 0) ClippedCopy(scratch, 0, 0, window, MakeRect(u.x, u.y, u.width, -dy));
@@ -279,12 +293,55 @@ void DragSprite::MoveOverlapping(int x, int y) {
         ClippedCopy(scratch, u.width - dx, 0, window,
                     MakeRect(u.x + u.width - dx, u.y, dx, u.height));
     }
-    newRect_.Offset(-u.x, -u.y);
+}
+
+// The old background goes into the scratch at the old place and the new one
+// comes out of it at the new place; the scratch then holds the whole union
+// without the sprite.
+void DragSprite::SwapThroughScratch() {
+    const win::HDC scratch = HandleOf(*gScratch);
+    const win::HDC background = HandleOf(*background_);
     const int w = rect_.width;
     const int h = rect_.height;
-    Blt(scratch, rect_.x - u.x, rect_.y - u.y, w, h, HandleOf(*background_), 0, 0, win::SRCCOPY);
-    Blt(HandleOf(*background_), 0, 0, w, h, scratch, newRect_.x, newRect_.y, win::SRCCOPY);
-    rect_.SetPos(x, y);
+    Blt(scratch, rect_.x - unionRect_.x, rect_.y - unionRect_.y, w, h, background, 0, 0,
+        win::SRCCOPY);
+    Blt(background, 0, 0, w, h, scratch, newRect_.x, newRect_.y, win::SRCCOPY);
+    scratchHoldsBackground_ = true;
+}
+
+// The same result with one full-size copy less: only the bands of the old
+// place that the new one leaves go into the scratch, and the new background
+// is the shared part of the old one plus the bands the window strips gave.
+// The new place in the scratch is left for the composition to fill.
+void DragSprite::ShiftBackground(int dx, int dy) {
+    const win::HDC scratch = HandleOf(*gScratch);
+    const win::HDC from = HandleOf(*background_);
+    const win::HDC to = HandleOf(*spare_);
+    const int w = rect_.width;
+    const int h = rect_.height;
+    const int ox = rect_.x - unionRect_.x;
+    const int oy = rect_.y - unionRect_.y;
+    const int nx = newRect_.x;
+    const int ny = newRect_.y;
+    if (dy > 0) Blt(scratch, ox, oy, w, dy, from, 0, 0, win::SRCCOPY);
+    if (dy < 0) Blt(scratch, ox, oy + h + dy, w, -dy, from, 0, h + dy, win::SRCCOPY);
+    if (dx > 0) Blt(scratch, ox, oy, dx, h, from, 0, 0, win::SRCCOPY);
+    if (dx < 0) Blt(scratch, ox + w + dx, oy, -dx, h, from, w + dx, 0, win::SRCCOPY);
+    Blt(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
+        std::max(dx, 0), std::max(dy, 0), win::SRCCOPY);
+    if (dy < 0) Blt(to, 0, 0, w, -dy, scratch, nx, ny, win::SRCCOPY);
+    if (dy > 0) Blt(to, 0, h - dy, w, dy, scratch, nx, ny + h - dy, win::SRCCOPY);
+    if (dx < 0) Blt(to, 0, 0, -dx, h, scratch, nx, ny, win::SRCCOPY);
+    if (dx > 0) Blt(to, w - dx, 0, dx, h, scratch, nx + w - dx, ny, win::SRCCOPY);
+    std::swap(background_, spare_);
+    scratchHoldsBackground_ = false;
+}
+
+bool DragSprite::EnsureSpare() {
+    if (spare_ == nullptr && context_ != nullptr) {
+        spare_ = NewBmpBuf(*context_, rect_.width, rect_.height, BmpMem::kCompatible);
+    }
+    return spare_ != nullptr && spare_->IsComplete();
 }
 
 void DragSprite::Draw() {
@@ -297,7 +354,7 @@ void DragSprite::Draw() {
         return;
     }
     const Rect& u = unionRect_;
-    Compose(*gScratch, newRect_, u.x, u.y, false);
+    Compose(*gScratch, newRect_, u.x, u.y, !scratchHoldsBackground_);
     Blt(window, u.x, u.y, u.width, u.height, HandleOf(*gScratch), 0, 0, win::SRCCOPY);
 }
 

@@ -106,6 +106,10 @@ class DragSprite {
     bool Move(int x, int y);
     void MoveFar(int x, int y);
     void MoveOverlapping(int x, int y);
+    void ReadUncoveredStrips(int dx, int dy);
+    void SwapThroughScratch();
+    void ShiftBackground(int dx, int dy);
+    bool EnsureSpare();
     void Draw();
     void Compose(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     void ComposeChecker(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
@@ -118,6 +122,8 @@ class DragSprite {
     std::unique_ptr<BmpBuf> image_;
     std::unique_ptr<BmpBuf> background_;
     std::unique_ptr<BmpBuf> shadow_;
+    // The next background of an overlapping move, made at the first one.
+    std::unique_ptr<BmpBuf> spare_;
     std::uint32_t flags_ = kHidden;
     std::int16_t grabX_ = 0;
     std::int16_t grabY_ = 0;
@@ -125,4 +131,7 @@ class DragSprite {
     Rect newRect_{};
     Rect unionRect_{};
     std::uint32_t farMove_ = 0;
+    // The scratch holds the background at the new place (else the
+    // composition copies it in).
+    bool scratchHoldsBackground_ = true;
 };
