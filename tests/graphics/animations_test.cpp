@@ -228,6 +228,20 @@ TEST_F(AnimationTest, BackgroundSparklesTakeThePauseLockOneAfterTheOther) {
     EXPECT_EQ(Screen(), before);
 }
 
+TEST_F(AnimationTest, ASparkleThatCouldNotTakeTheLockLeavesItAlone) {
+    const win::HWND window = MakeWindow(40, 30, 200, 150);
+    TestLock lock;
+    PauseLock::Install(&lock);
+    ASSERT_TRUE(lock.Take(0));  // a drag holds the lock for longer than the wait
+    EXPECT_EQ(Sparkle(window, 60, 60, 100, 0), 1);
+    EXPECT_TRUE(WaitForSparkles(5000));
+    PauseLock::Install(nullptr);
+    // The sparkle ran anyway but did not release what it never got.
+    EXPECT_EQ(lock.Count(), 1);
+    EXPECT_EQ(lock.Flags(), 0);
+    lock.Release();
+}
+
 TEST_F(AnimationTest, SparkleWithoutALockRunsAtOnce) {
     const win::HWND window = MakeWindow(0, 0, 100, 100);
     ASSERT_EQ(PauseLock::Current(), nullptr);
