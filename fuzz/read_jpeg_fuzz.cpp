@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
+#include "graphics/bmp_file.h"
 #include "graphics/dib.h"
 #include "graphics/jpeg_reader.h"
 
@@ -43,6 +45,15 @@ long FramePixels(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+// The BMP conversion holds the rows of the Dib decode, byte for byte.
+void CheckSameRows(const Dib& d, FileStream& bmp) {
+    Dib back;
+    Status read = ReadBmp(back, bmp, 0);
+    if (read.Failed() || back.BitsSize() != d.BitsSize()) std::abort();
+    if (std::memcmp(back.Bits(), d.Bits(), d.BitsSize()) != 0) std::abort();
+    if (std::memcmp(back.Header(), d.Header(), 40) != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -69,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FileStream bmp((Folder() + "/out.bmp").c_str());
     Status converted = JpegToBmp(in, 1, bmp, 0, colours, flags);
+    if (status.Ok() && converted.Ok()) CheckSameRows(d, bmp);
     converted.Text();
     return 0;
 }
