@@ -53,10 +53,21 @@ double MemcpySeconds(std::size_t bytes) {
     return best;
 }
 
-// Surfaces with varied content; the mask runs through every level, so
-// Alpha blends most pixels (its slowest case).
+// How the mask of Alpha looks: every level (most pixels blended, the
+// slowest case), or a drag sprite's shadow mask (0 inside a shape, a grey
+// ramp in its shadow, full elsewhere).
+enum class MaskKind { kLevels, kShadow };
+
+int ShadowLevel(int x, int y, int size) {
+    const int inside = size - 24;
+    if (x < inside && y < inside) return 0;
+    const int away = std::max(x - inside, y - inside);
+    return away < 5 ? 114 + 32 * away : 255;
+}
+
+// Surfaces with varied content.
 struct Surfaces {
-    explicit Surfaces(int size) {
+    Surfaces(int size, MaskKind kind) {
         DCScreen screen;
         dest = NewBmpBuf(screen, size, size);
         src = NewBmpBuf(screen, size, size);
@@ -68,7 +79,8 @@ struct Surfaces {
         BmpBufDIB& m = *DirectSurface(mask.get());
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const int level = (x + 3 * y) & 0xFF;
+                const int level =
+                    kind == MaskKind::kLevels ? (x + 3 * y) & 0xFF : ShadowLevel(x, y, size);
                 StorePixel(m.PixelAt(x, y), PackColour(level, level, level), m.BytesPerPixel());
             }
         }
@@ -95,14 +107,14 @@ struct Surfaces {
 };
 
 template <typename Op>
-void RunLoop(benchmark::State& state, Op op) {
+void RunLoop(benchmark::State& state, Op op, MaskKind kind = MaskKind::kLevels) {
     const int size = static_cast<int>(state.range(0));
     UseDepth(static_cast<int>(state.range(1)));
     if (!DirectMode()) {
         state.SkipWithError("no direct mode");
         return;
     }
-    Surfaces s(size);
+    Surfaces s(size, kind);
     const std::size_t bytes = static_cast<std::size_t>(size) * size * gPixelFormat.bytesPerPixel;
     const double baseline = MemcpySeconds(bytes);
     double best = 1e9;
@@ -127,6 +139,10 @@ void BM_Masked(benchmark::State& state) {
 void BM_Alpha(benchmark::State& state) {
     RunLoop(state, [](BmpBlit& b) { b.Alpha(); });
 }
+void BM_AlphaShadowMask(benchmark::State& state) {
+    RunLoop(
+        state, [](BmpBlit& b) { b.Alpha(); }, MaskKind::kShadow);
+}
 void BM_CutOut(benchmark::State& state) {
     RunLoop(state, [](BmpBlit& b) { b.CutOut(); });
 }
@@ -138,6 +154,7 @@ void BM_Tint(benchmark::State& state) {
 BENCHMARK(BM_And)->PW_SURFACES;
 BENCHMARK(BM_Masked)->PW_SURFACES;
 BENCHMARK(BM_Alpha)->PW_SURFACES;
+BENCHMARK(BM_AlphaShadowMask)->PW_SURFACES;
 BENCHMARK(BM_CutOut)->PW_SURFACES;
 BENCHMARK(BM_Tint)->PW_SURFACES;
 

@@ -39,6 +39,14 @@ PW_LANE_KERNEL void StoreV(std::uint8_t* p, V v) {
 }
 
 // Lanes where a holds take a, the others b (mask lanes are all ones or zero).
+using U64s = std::uint64_t __attribute__((vector_size(32)));
+
+template <typename V>
+PW_LANE_KERNEL bool AllZero(V v) {
+    const U64s q = reinterpret_cast<U64s>(v);
+    return (q[0] | q[1] | q[2] | q[3]) == 0;
+}
+
 template <typename V>
 PW_LANE_KERNEL V Select(V mask, V a, V b) {
     return (mask & a) | (~mask & b);
@@ -85,10 +93,20 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
     const U32s blue = U32s{} + f.blue;
     int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const U32s under = LoadV<U32s>(s + 4 * x);
-        const U32s over = LoadV<U32s>(t + 4 * x);
         const U32s level = LoadV<U32s>(m + 4 * x) & 0xFFu;
         const U32s part = level & blue;
+        // Shadow masks are mostly 0 or full: whole vectors of either are copies.
+        if (AllZero(level)) {
+            StoreV(d + 4 * x, LoadV<U32s>(s + 4 * x));
+            continue;
+        }
+        if (AllZero(part ^ blue)) {
+            StoreV(d + 4 * x, LoadV<U32s>(t + 4 * x));
+            continue;
+        }
+        const U32s under = LoadV<U32s>(s + 4 * x);
+        const U32s over = LoadV<U32s>(t + 4 * x);
+        const U32s zero = reinterpret_cast<U32s>(level == 0u);
         const U32s k = part << f.blueDrop;
         const U32s ik = 256u - k;
         const U16s kOver = reinterpret_cast<U16s>(k | (k << 16));
@@ -101,7 +119,6 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
                            8;
         const U32s blend =
             reinterpret_cast<U32s>(redBlue) | ((reinterpret_cast<U32s>(green) & 0xFFu) << 8);
-        const U32s zero = reinterpret_cast<U32s>(level == 0u);
         const U32s full = reinterpret_cast<U32s>(part == blue);
         StoreV(d + 4 * x, Select(zero, under, Select(full, over, blend)));
     }
@@ -115,10 +132,19 @@ PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::
     const U16s blue = U16s{} + static_cast<std::uint16_t>(f.blue);
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const U16s under = LoadV<U16s>(s + 2 * x);
-        const U16s over = LoadV<U16s>(t + 2 * x);
         const U16s level = LoadV<U16s>(m + 2 * x) & 0xFF;
         const U16s part = level & blue;
+        if (AllZero(level)) {
+            StoreV(d + 2 * x, LoadV<U16s>(s + 2 * x));
+            continue;
+        }
+        if (AllZero(part ^ blue)) {
+            StoreV(d + 2 * x, LoadV<U16s>(t + 2 * x));
+            continue;
+        }
+        const U16s under = LoadV<U16s>(s + 2 * x);
+        const U16s over = LoadV<U16s>(t + 2 * x);
+        const U16s zero = reinterpret_cast<U16s>(level == 0);
         const U16s k = part << f.blueDrop;
         const U16s ik = 256 - k;
         U16s blend{};
@@ -129,7 +155,6 @@ PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::
             const U16s b = (under & mask) >> shift;
             blend |= (((k * a + ik * b) >> 8) << shift) & mask;
         }
-        const U16s zero = reinterpret_cast<U16s>(level == 0);
         const U16s full = reinterpret_cast<U16s>(part == blue);
         StoreV(d + 2 * x, Select(zero, under, Select(full, over, blend)));
     }

@@ -381,11 +381,15 @@ TEST_P(BlitFormatTest, WideRowsGiveTheSameAsOneColumnAtATime) {
     Scribble(*src, 7);
     Scribble(*second, 8);
     Scribble(*mask, 9);
+    // Rows of nothing but 0, nothing but full, the two mixed, and levels
+    // with 0 and full pixels in between.
     Pixels m(*mask);
-    for (int x = 0; x < kW; x += 3) {
-        m.Set(x, 1, 0);
-        m.Set(x, 2, 0xFFFFFF);
-        m.Set(x, 3, gPixelFormat.blueMask);
+    for (int x = 0; x < kW; ++x) {
+        m.Set(x, 0, 0);
+        m.Set(x, 1, 0xFFFFFF);
+        m.Set(x, 2, x % 2 == 0 ? 0 : gPixelFormat.blueMask);
+        if (x % 3 == 0) m.Set(x, 3, 0);
+        if (x % 3 == 1) m.Set(x, 4, gPixelFormat.blueMask);
     }
     struct Op {
         const char* name;
