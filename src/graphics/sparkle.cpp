@@ -1,5 +1,6 @@
 #include "graphics/sparkle.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -215,21 +216,26 @@ class Burst {
     std::vector<Spark> sparks_;
 };
 
-// The frame due now, or f when it is not late; a hurried sparkle ends.
+bool Hurried(const Request& request) {
+    return request.lock != nullptr && request.lock->HasFlags(PauseLock::kHurry);
+}
+
+// The frame due now, or f when it is not late. A sparkle that is asked to
+// hurry clears the request and goes straight to its last frame, which puts
+// the background back.
 int FrameDue(int f, win::DWORD start, const Request& request) {
-    if (request.lock != nullptr && request.lock->HasFlags(PauseLock::kHurry)) {
+    const auto dueBy = [&](win::DWORD now) {
+        return static_cast<int>(static_cast<std::uint64_t>(now - start) * kFrames /
+                                request.duration);
+    };
+    if (!Hurried(request) && dueBy(win::GetTickCount()) <= f) {
+        WaitForTick([&](win::DWORD now) { return Hurried(request) || dueBy(now) >= f; });
+    }
+    if (Hurried(request)) {
         request.lock->ClearFlags(PauseLock::kHurry);
         return kFrames - 1;
     }
-    const win::DWORD elapsed = win::GetTickCount() - start;
-    const int due =
-        static_cast<int>(static_cast<std::uint64_t>(elapsed) * kFrames / request.duration);
-    if (due > f) return due < kFrames ? due : kFrames - 1;
-    WaitForTick([&](win::DWORD now) {
-        return static_cast<std::uint64_t>(now - start) * kFrames >=
-               static_cast<std::uint64_t>(f) * request.duration;
-    });
-    return f;
+    return std::min(std::max(f, dueBy(win::GetTickCount())), kFrames - 1);
 }
 
 void RunBurst(const Request& request) {

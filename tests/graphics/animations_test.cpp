@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "graphics/animations.h"
@@ -240,6 +241,42 @@ TEST_F(AnimationTest, ASparkleThatCouldNotTakeTheLockLeavesItAlone) {
     EXPECT_EQ(lock.Count(), 1);
     EXPECT_EQ(lock.Flags(), 0);
     lock.Release();
+}
+
+// A clock whose waits take real time, so that a long sparkle really lasts.
+class SleepingClock : public win::ClockSource {
+  public:
+    win::DWORD TickCount() override { return now_.load(); }
+    void Wait(win::DWORD milliseconds) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        now_ += milliseconds;
+    }
+
+  private:
+    std::atomic<win::DWORD> now_{5000};
+};
+
+TEST_F(AnimationTest, AHurriedSparkleEndsEarlyForTheOneWaiting) {
+    const win::HWND window = MakeWindow(40, 30, 200, 150);
+    const std::vector<win::COLORREF> before = Screen();
+    SleepingClock clock;
+    win::ClockSource* previous = win::SetClockSource(&clock);
+    TestLock lock;
+    PauseLock::Install(&lock);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Sparkle(window, 60, 60, 20000, 0), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Sparkle(window, 120, 80, 50, kSparkleHurry), 1);
+    EXPECT_TRUE(WaitForSparkles(5000));
+    const auto took = std::chrono::steady_clock::now() - start;
+    PauseLock::Install(nullptr);
+    win::SetClockSource(previous);
+    // The second one got the lock long before the first one's 20 s were up.
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
+    EXPECT_EQ(lock.Takes(), 2);
+    EXPECT_EQ(lock.Count(), 0);
+    EXPECT_EQ(lock.Flags(), 0);
+    EXPECT_EQ(Screen(), before);
 }
 
 TEST_F(AnimationTest, SparkleWithoutALockRunsAtOnce) {
