@@ -167,8 +167,8 @@ bool DragSprite::EnsureScratch(int w, int h) {
     return gScratch != nullptr;
 }
 
-void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& spec) {
-    shadowOffset_ = spec.offset;
+void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& shadow) {
+    shadowOffset_ = shadow.offset;
     BmpBlit blit;
     blit.dest = shadow_.get();
     blit.src = &mask;
@@ -176,12 +176,13 @@ void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& spec) 
     blit.srcY = m.y;
     blit.width = m.width;
     blit.height = m.height;
-    if (CheckerArea::IsSet() && spec.plain == 0) {
+    if (CheckerArea::IsSet() && shadow.plain == 0) {
         blit.Copy();
         flags_ |= kChecker;
         return;
     }
-    blit.ShadowMask(ShadowParams{spec.offset, spec.startStrength, spec.step, spec.plain != 0});
+    blit.ShadowMask(
+        ShadowParams{shadow.offset, shadow.startStrength, shadow.step, shadow.plain != 0});
 }
 
 void DragSprite::SaveBackground(bool show) {

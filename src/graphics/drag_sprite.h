@@ -64,7 +64,7 @@ class DragSprite {
     bool IsComplete() const;
     // Builds the shadow from the shape mask in area m of mask (0 inside the
     // shape, white outside).
-    void SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& spec);
+    void SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& shadow);
     // Makes the window paint the area under the sprite into the background
     // (the caller has already marked the dragged pieces so that the window
     // leaves them out); with show, ShowSprite follows.

@@ -112,11 +112,11 @@ class DragSpriteTest : public SurfaceFixture, public ::testing::WithParamInterfa
     }
 
     // A complete, visible sprite at client (x, y) with a shadow of offset 0.
-    std::unique_ptr<DragSprite> Sprite(int x, int y, ShadowSpec spec = {}) {
+    std::unique_ptr<DragSprite> Sprite(int x, int y, ShadowSpec shadow = {}) {
         auto sprite = std::make_unique<DragSprite>(window_.get(), MakeRect(x, y, kW, kH),
                                                    picture_.get(), MakeRect(0, 0, kW, kH));
         EXPECT_TRUE(sprite->IsComplete());
-        sprite->SetShadow(*mask_, MakeRect(0, 0, kW, kH), spec);
+        sprite->SetShadow(*mask_, MakeRect(0, 0, kW, kH), shadow);
         sprite->SaveBackground(true);
         return sprite;
     }
@@ -284,8 +284,8 @@ TEST_P(DragSpriteTest, SpriteMouseMovesWithTheGrabAndEndsOnRelease) {
 }
 
 TEST_P(DragSpriteTest, ShadowDarkensOnlyBelowAndRightOfTheShape) {
-    const ShadowSpec spec{4, 100, 30, 0};
-    auto sprite = Sprite(100, 100, spec);
+    const ShadowSpec shadow{4, 100, 30, 0};
+    auto sprite = Sprite(100, 100, shadow);
     sprite->MoveSprite(102, 101);
     const std::vector<win::COLORREF> want = Expected(*sprite);
     const std::vector<win::COLORREF> got = Screen();
@@ -323,9 +323,9 @@ struct Stipple {
 };
 
 TEST_P(DragSpriteTest, CheckerShadowKeepsInStepWithTheBoard) {
-    const ShadowSpec spec{4, 100, 30, 0};
+    const ShadowSpec shadow{4, 100, 30, 0};
     auto stippleAt = [&](int x) {
-        auto sprite = Sprite(x, 10, spec);
+        auto sprite = Sprite(x, 10, shadow);
         EXPECT_NE(sprite->Flags() & DragSprite::kChecker, 0u);
         const std::vector<win::COLORREF> got = Screen();
         Stipple s;
