@@ -170,6 +170,31 @@ TEST_F(BmpMemTest, AdoptedHandlesAreLeftAloneUnlessLoaded) {
     win::DeleteObject(handle);
 }
 
+TEST_F(BmpMemTest, AttachedSectionsBehaveLikeCreatedBitmaps) {
+    win::BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 10;
+    info.bmiHeader.biHeight = 10;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    win::HBITMAP section =
+        win::CreateDIBSection(nullptr, &info, win::DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    ErrorCapture boxes;
+    {
+        BmpMem surface;
+        surface.Attach(screen_dc_, section);
+        EXPECT_EQ(surface.Flags() & BmpMem::kOwned, BmpMem::kOwned);
+        ASSERT_TRUE(surface.HasDC());
+        EXPECT_EQ(surface.Width(), 10);
+        win::SetPixel(surface.Context()->Handle(), 0, 9, kRed);
+        EXPECT_EQ(static_cast<std::uint32_t*>(bits)[0], 0xFF0000u);  // bottom-up rows
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_FALSE(IsLiveObject(section));
+}
+
 // A 2 x 2 packed DIB, top row red and blue, bottom row white.
 std::vector<std::uint8_t> TwoByTwoDib() {
     win::BITMAPINFOHEADER header{};
