@@ -9,6 +9,13 @@ if(PW_ASAN)
   target_link_options(pw_options INTERFACE ${PW_SANITIZE_FLAGS})
 endif()
 
+if(PW_FUZZ)
+  # Instrument every library for coverage, not only the fuzz targets themselves.
+  set(PW_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(pw_options INTERFACE ${PW_FUZZ_FLAGS})
+  target_link_options(pw_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 add_library(pw_warnings INTERFACE)
 target_compile_options(pw_warnings INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
