@@ -1,8 +1,8 @@
 #include "graphics/dc_mem.h"
 
+#include "graphics/bmp_buf.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/drawable_window.h"
-#include "graphics/bmp_buf.h"
 
 DCMem::DCMem(const DC& ref, const Rect* r) : DC(win::CreateCompatibleDC(ref.Handle())) {
     AddState(kDeleteDC);
