@@ -786,5 +786,66 @@ TEST_P(BlitFallbackTest, ShadowMaskStipplesTheShiftedShape) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, BlitFallbackTest, ::testing::Values(8, 4));
 
+// ---- Onto the screen, in both surface modes ----
+
+class BlitScreenTest : public SurfaceFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override { StartDepth(GetParam()); }
+};
+
+// CutOut and Alpha into the screen's context: through a temporary surface
+// in direct mode, straight onto the screen otherwise; the same picture.
+TEST_P(BlitScreenTest, CutOutAndAlphaOntoTheScreen) {
+    EXPECT_EQ(DirectMode(), GetParam() >= 16);
+    auto picture = Surface(8, 8);
+    auto mask = Surface(8, 8);
+    auto background = Surface(8, 8);
+    Fill(*picture, kRed);
+    Fill(*background, kBlue);
+    Fill(*mask, kWhite);
+    const win::RECT shape{2, 2, 6, 6};
+    win::HBRUSH black = win::CreateSolidBrush(kBlack);
+    win::FillRect(mask->Context()->Handle(), &shape, black);
+    win::DeleteObject(black);
+    DCScreen screen;
+    win::PatBlt(screen.Handle(), 0, 0, 60, 30, win::WHITENESS);
+    const auto record = [&](int x) {
+        BmpBlit blit;
+        blit.destDC = &screen;
+        blit.destX = x;
+        blit.destY = 10;
+        blit.width = 8;
+        blit.height = 8;
+        blit.src = picture.get();
+        blit.mask = mask.get();
+        return blit;
+    };
+    record(10).CutOut();
+    // Alpha's picture is black outside the shape, as a sprite's image is.
+    auto cutOut = Surface(8, 8);
+    BmpBlit cut = record(0);
+    cut.destDC = nullptr;
+    cut.dest = cutOut.get();
+    cut.destY = 0;
+    cut.CutOut();
+    BmpBlit alpha = record(30);
+    alpha.src = cutOut.get();
+    alpha.second = background.get();
+    alpha.Alpha();
+    const struct {
+        int x, y;
+        win::COLORREF colour;
+    } expected[] = {{13, 13, kRed},  {10, 10, kBlack}, {17, 17, kBlack},
+                    {9, 9, kWhite},  {18, 12, kWhite}, {33, 13, kRed},
+                    {30, 10, kBlue}, {37, 17, kBlue},  {38, 17, kWhite}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(PixelAt(screen.Handle(), e.x, e.y),
+                  win::GetNearestColor(screen.Handle(), e.colour))
+            << e.x << "," << e.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, BlitScreenTest, ::testing::Values(32, 16, 8, 4));
+
 }  // namespace
 }  // namespace graphics_test
