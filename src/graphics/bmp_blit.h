@@ -5,7 +5,8 @@
 // contexts, at the record's coordinates as given.
 //
 // Coordinates are pixels of the named surface, y from the top. Fields an
-// operation does not use stay 0.
+// operation does not use stay 0. A direct-mode operation clips the record in
+// place (Prepare), so each operation gets a freshly filled record.
 //
 //     BmpBlit blit;
 //     blit.dest = &table;  blit.destX = x;  blit.destY = y;
