@@ -12,6 +12,7 @@
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/process.h"
+#include "platform/kernel/version.h"
 #include "scratch_folder.h"
 
 using namespace win;
@@ -213,6 +214,27 @@ TEST(ModuleTest, FileNameIsTheRunningProgramAndCutsSafely) {
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
     EXPECT_EQ(std::string(small), std::string(path).substr(0, 4));
     EXPECT_EQ(GetModuleHandleA("other.dll"), nullptr);
+}
+
+TEST(ModuleTest, OnlyTheProgramItselfLoadsAsALibrary) {
+    EXPECT_EQ(LoadLibraryA("WRES.DLL"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    char path[4096];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    HMODULE self = LoadLibraryA(path);
+    EXPECT_EQ(self, GetModuleHandleA(nullptr));
+    EXPECT_EQ(GetProcAddress(self, "Anything"), nullptr);
+    EXPECT_TRUE(FreeLibrary(self));
+}
+
+TEST(VersionTest, AnswersAsTheNtFamily) {
+    OSVERSIONINFOA info{};
+    EXPECT_FALSE(GetVersionExA(&info));
+    info.dwOSVersionInfoSize = sizeof info;
+    ASSERT_TRUE(GetVersionExA(&info));
+    EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_NT);
+    EXPECT_EQ(LOBYTE(GetVersion()), info.dwMajorVersion);
+    EXPECT_EQ(GetVersion() & 0x80000000u, 0u);
 }
 
 TEST(ModuleTest, CommandLineSplitsBackIntoTheProgramArguments) {

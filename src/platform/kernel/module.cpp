@@ -65,6 +65,29 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
     return copied;
 }
 
+HMODULE LoadLibraryA(LPCSTR lpLibFileName) {
+    char own[4096];
+    DWORD length = GetModuleFileNameA(nullptr, own, sizeof own);
+    if (lpLibFileName != nullptr && length > 0 && length < sizeof own) {
+        std::string path = own;
+        std::string name = path.substr(path.rfind('/') + 1);
+        if (path == lpLibFileName || name == lpLibFileName) return &program_module;
+    }
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE hLibModule) {
+    if (hLibModule == &program_module) return TRUE;
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return FALSE;
+}
+
+FARPROC GetProcAddress(HMODULE, LPCSTR) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+}
+
 LPSTR GetCommandLineA() {
     static std::string* line = new std::string(JoinCommandLine(ProgramArguments()));
     return line->data();

@@ -6,6 +6,9 @@
 namespace win {
 
 inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
+inline constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
+
+using FARPROC = void (*)();
 
 // The program itself (any name is refused: no other module is loaded).
 HMODULE GetModuleHandleA(LPCSTR lpModuleName);
@@ -14,6 +17,14 @@ HMODULE GetModuleHandleA(LPCSTR lpModuleName);
 // small gets the path cut to nSize - 1 characters and terminated; the answer
 // is then nSize with ERROR_INSUFFICIENT_BUFFER. 0 on failure.
 DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
+
+// No library is ever loaded: the program's resources are compiled in. Only
+// the program's own file name (or its name without a folder) loads, as the
+// program itself; anything else fails with ERROR_MOD_NOT_FOUND.
+HMODULE LoadLibraryA(LPCSTR lpLibFileName);
+BOOL FreeLibrary(HMODULE hLibModule);
+// NULL with ERROR_PROC_NOT_FOUND: the program exports nothing.
+FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 
 // The program's arguments joined into one Windows command line (each quoted
 // as needed, so that splitting it gives them back).
