@@ -243,6 +243,7 @@ void DragSprite::ReadBackground() {
 }
 
 bool DragSprite::Move(int x, int y) {
+    if (!IsComplete()) return false;
     newRect_ = MakeRect(x, y, rect_.width, rect_.height);
     farMove_ = (IsHidden() || !Overlap(newRect_, rect_)) ? 1 : 0;
     unionRect_ = farMove_ != 0 ? newRect_ : Bounds(rect_, newRect_);

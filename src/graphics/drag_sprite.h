@@ -72,8 +72,8 @@ class DragSprite {
     void ShowSprite();
     void HideSprite();
     // Moves the sprite's top-left corner to (x - grab x, y - grab y). Fails
-    // with code 2 when there is no scratch surface for the move; then
-    // nothing is drawn and the sprite stays.
+    // with code 2 when there is no scratch surface for the move (or the sprite
+    // is incomplete); then nothing is drawn and the sprite stays.
     Status MoveSprite(int x, int y);
     // The mouse actions of a drag: 1 (moved) and 13 (left drag) move the
     // sprite, 10 (left release) answers 1, the drag is over; others answer 0.
