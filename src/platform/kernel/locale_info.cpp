@@ -4,7 +4,6 @@
 #include <locale.h>
 
 #include <cstring>
-#include <string>
 
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
@@ -16,25 +15,25 @@ constexpr DWORD ERROR_INVALID_FLAGS = 1004;
 constexpr LCID kEnglishUs = 0x0409;
 
 // One separator in Windows-1252: ASCII as it is, a no-break space for the
-// spaces some locales use, nothing for what the code page cannot show.
-std::string InCodePage(const char* utf8) {
-    std::string text = utf8 != nullptr ? utf8 : "";
-    if (text.empty()) return text;
-    auto first = static_cast<unsigned char>(text[0]);
-    if (first < 0x80) return text.substr(0, 1);
-    if (text == "\xC2\xA0" || text == "\xE2\x80\xAF" || text == "\xE2\x80\x89") return "\xA0";
-    if (text == "\xE2\x80\x99") return "\x92";  // right single quotation mark
-    return "";
+// spaces some locales use, 0 for what the code page cannot show.
+char InCodePage(const char* utf8) {
+    if (utf8 == nullptr || utf8[0] == '\0') return 0;
+    if (static_cast<unsigned char>(utf8[0]) < 0x80) return utf8[0];
+    if (std::strcmp(utf8, "\xC2\xA0") == 0 || std::strcmp(utf8, "\xE2\x80\xAF") == 0 ||
+        std::strcmp(utf8, "\xE2\x80\x89") == 0)
+        return '\xA0';
+    if (std::strcmp(utf8, "\xE2\x80\x99") == 0) return '\x92';  // right single quotation mark
+    return 0;
 }
 
-std::string Separator(LCTYPE type) {
-    std::string answer;
+char Separator(LCTYPE type) {
+    char answer = 0;
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (locale != static_cast<locale_t>(0)) {
         answer = InCodePage(nl_langinfo_l(type == LOCALE_SDECIMAL ? RADIXCHAR : THOUSEP, locale));
         freelocale(locale);
     }
-    if (answer.empty()) answer = type == LOCALE_SDECIMAL ? "." : ",";
+    if (answer == 0) answer = type == LOCALE_SDECIMAL ? '.' : ',';
     return answer;
 }
 
@@ -45,15 +44,15 @@ int GetLocaleInfoA(LCID, LCTYPE LCType, LPSTR lpLCData, int cchData) {
         SetLastError(ERROR_INVALID_FLAGS);
         return 0;
     }
-    std::string value = Separator(LCType);
-    int needed = static_cast<int>(value.size()) + 1;
-    if (cchData == 0) return needed;
-    if (lpLCData == nullptr || cchData < needed) {
+    constexpr int kNeeded = 2;  // the separator and the terminator
+    if (cchData == 0) return kNeeded;
+    if (lpLCData == nullptr || cchData < kNeeded) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }
-    std::memcpy(lpLCData, value.c_str(), value.size() + 1);
-    return needed;
+    lpLCData[0] = Separator(LCType);
+    lpLCData[1] = '\0';
+    return kNeeded;
 }
 
 LCID GetSystemDefaultLCID() {
