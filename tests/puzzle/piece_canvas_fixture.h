@@ -1,0 +1,125 @@
+// Shared pieces of the outline and bevel tests: a headless display of a chosen depth
+// with the graphics library started on it, surfaces in either surface mode, pieces
+// turned within their cells, and pixel helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "graphics/bmp_buf.h"
+#include "graphics/dc_mem.h"
+#include "graphics/dc_screen.h"
+#include "graphics/graphics_init.h"
+#include "graphics/pack_colour.h"
+#include "graphics/standard_objects.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/platform_startup.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/shape.h"
+#include "puzzle/bevel_mode.h"
+#include "puzzle/cut_random.h"
+#include "puzzle/make_piezas.h"
+#include "puzzle/puzzle.h"
+#include "puzzle/spuz.h"
+
+namespace piece_test {
+
+enum class Surfaces { kDirect, kDevice };
+
+class PieceCanvasFixture : public ::testing::Test {
+  protected:
+    void SetUp() override { StartDisplay(32, Surfaces::kDirect); }
+    void TearDown() override {
+        SetBevelMode(BevelMode::kSimple);
+        StandardObjects::Release();
+        gPixelFormat = PixelFormat{};
+        win::PlatformShutdown();
+    }
+
+    // A 32-bit display makes direct surfaces; kDevice makes ordinary bitmaps on it.
+    void StartDisplay(int depth, Surfaces surfaces) {
+        ASSERT_NE(win::StartHeadless(320, 240, depth), nullptr);
+        GraphicsInit();
+        if (surfaces == Surfaces::kDevice) gPixelFormat.surfaceMode = kSurfaceDeviceDependent;
+    }
+
+    static std::unique_ptr<BmpBuf> Surface(int w, int h, int mode = BmpMem::kCompatible) {
+        DCScreen screen;
+        return NewBmpBuf(screen, w, h, mode);
+    }
+
+    static win::HDC HandleOf(BmpBuf& buf) { return buf.Context()->Handle(); }
+
+    static win::COLORREF ColourAt(BmpBuf& buf, int x, int y) {
+        return win::GetPixel(HandleOf(buf), x, y) & 0x00FFFFFF;
+    }
+    static void Fill(BmpBuf& buf, win::COLORREF colour) {
+        win::HBRUSH brush = win::CreateSolidBrush(colour);
+        const win::RECT all{0, 0, buf.Width(), buf.Height()};
+        win::FillRect(HandleOf(buf), &all, brush);
+        win::DeleteObject(brush);
+    }
+    static void SetColour(BmpBuf& buf, int x, int y, win::COLORREF colour) {
+        win::SetPixel(HandleOf(buf), x, y, colour);
+    }
+};
+
+// (x, y, w, h) of a rectangle lying in a cell of w x h at cellX, cellY, turned a
+// quarter clockwise within the cell, which keeps its top-left corner.
+inline Rect TurnedInCell(const Rect& r, int cellX, int cellY, int cellHeight) {
+    const int x = r.x - cellX;
+    const int y = r.y - cellY;
+    return MakeRect(cellX + cellHeight - y - r.height, cellY + x, r.height, r.width);
+}
+
+// Turns a piece's cell, body and tab copies by quarter turns clockwise, as the turn of
+// a piece does, and sets its rotation.
+inline void TurnPiece(SPuz& piece, int turns) {
+    for (int i = 0; i < turns; ++i) {
+        const Rect cell = piece.cell;
+        piece.body = TurnedInCell(piece.body, cell.x, cell.y, cell.height);
+        for (PieceSide& side : piece.sides) {
+            if (side.shape != kNoShape) {
+                side.tab = TurnedInCell(side.tab, cell.x, cell.y, cell.height);
+            }
+        }
+        piece.cell = MakeRect(cell.x, cell.y, cell.height, cell.width);
+    }
+    piece.rotation = static_cast<std::uint8_t>((piece.rotation + turns) % 4);
+}
+
+// The picture pixel that atlas pixel (x, y) of the piece's cell shows.
+inline Point PicturePixelOf(const SPuz& piece, int x, int y) {
+    const Point offset = piece.PictureOffsetAt(x - piece.body.x, y - piece.body.y);
+    return Point{static_cast<std::int16_t>(piece.pictureOrigin.x + offset.x),
+                 static_cast<std::int16_t>(piece.pictureOrigin.y + offset.y)};
+}
+
+// A seeded cut of a picture of width x height into rows x columns, each piece's cell
+// moved to its atlas slot and turned to its rotation; answers the atlas size.
+inline Puzzle CutIntoSlots(int width, int height, int rows, int columns, std::uint32_t seed,
+                           std::uint32_t options, int* atlasWidth, int* atlasHeight) {
+    Puzzle puzzle;
+    puzzle.pictureWidth = width;
+    puzzle.pictureHeight = height;
+    puzzle.gridRows[0] = rows;
+    puzzle.gridColumns[0] = columns;
+    puzzle.options = options;
+    SeedRandom(seed);
+    Status status = CutGeometry(puzzle);
+    EXPECT_TRUE(status.Ok());
+    const AtlasLayout layout = LayoutAtlas(puzzle);
+    for (SPuz& piece : puzzle.pieces) {
+        piece.MoveCellTo(layout.columnStart[piece.index % columns],
+                         layout.rowStart[piece.index / columns]);
+        const int rotation = piece.rotation;
+        piece.rotation = 0;
+        TurnPiece(piece, rotation);
+    }
+    *atlasWidth = layout.width;
+    *atlasHeight = layout.height;
+    return puzzle;
+}
+
+}  // namespace piece_test
