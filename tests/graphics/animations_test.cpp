@@ -345,3 +345,35 @@ TEST_F(AnimationTest, ButtonsPressedWantsAFreshPressOfLeftOrRight) {
 }
 
 }  // namespace
+
+namespace {
+
+class AnimationDepthTest : public AnimationTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        Start(GetParam());
+        SetZoomOutlinesKept(kZoomOutlinesKept);
+        PaintPattern();
+    }
+};
+
+TEST_P(AnimationDepthTest, EveryAnimationLeavesTheScreenAsItWas) {
+    const win::HWND window = MakeWindow(30, 20, 220, 160);
+    PaintPattern();
+    const std::vector<win::COLORREF> before = Screen();
+    EXPECT_GT(ZoomRect(MakeRect(100, 80, 10, 10), MakeRect(20, 20, 250, 180), 200, 3, 0), 0);
+    EXPECT_EQ(Screen(), before) << "zoom";
+    EXPECT_GT(ZoomRect(MakeRect(20, 20, 250, 180), MakeRect(100, 80, 10, 10), 200, -8, 0), 0);
+    EXPECT_EQ(Screen(), before) << "zoom with a trail";
+    EXPECT_GT(TurnFrame(MakeRect(100, 60, 80, 50), Point{150, 90}, -90, 200), 0);
+    EXPECT_EQ(Screen(), before) << "turn";
+    EXPECT_EQ(Sparkle(window, 100, 70, 0, kSparkleOnCallingThread), 1);
+    EXPECT_EQ(Screen(), before) << "sparkle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, AnimationDepthTest, ::testing::Values(32, 16, 8, 4),
+                         [](const ::testing::TestParamInfo<int>& depth) {
+                             return "Depth" + std::to_string(depth.param);
+                         });
+
+}  // namespace
