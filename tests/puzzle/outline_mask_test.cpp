@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, OutlineMaskTest,
                          ::testing::Values(MaskCase{Surfaces::kDirect, BmpMem::kCompatible},
                                            MaskCase{Surfaces::kDevice, BmpMem::kCompatible},
                                            MaskCase{Surfaces::kDevice, BmpMem::kMonochrome}),
-                         [](const ::testing::TestParamInfo<MaskCase>& info) {
-                             if (info.param.mode == BmpMem::kMonochrome) return "Monochrome";
-                             return info.param.surfaces == Surfaces::kDirect ? "Direct" : "Device";
+                         [](const ::testing::TestParamInfo<MaskCase>& param) {
+                             if (param.param.mode == BmpMem::kMonochrome) return "Monochrome";
+                             return param.param.surfaces == Surfaces::kDirect ? "Direct" : "Device";
                          });
 
 }  // namespace
