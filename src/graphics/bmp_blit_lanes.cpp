@@ -91,6 +91,8 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
                               const std::uint8_t* t, const std::uint8_t* m, int width) {
     const U32s pairMask = U32s{} + 0x00FF00FFu;
     const U32s blue = U32s{} + f.blue;
+    const U32s fullStep = U32s{} + (256u - (f.blue << f.blueDrop));
+    const int drop = f.blueDrop;
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const U32s level = LoadV<U32s>(m + 4 * x) & 0xFFu;
@@ -106,21 +108,22 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
         }
         const U32s under = LoadV<U32s>(s + 4 * x);
         const U32s over = LoadV<U32s>(t + 4 * x);
-        const U32s zero = reinterpret_cast<U32s>(level == 0u);
-        const U32s k = part << f.blueDrop;
+        const U32s full = reinterpret_cast<U32s>(part == blue);
+        // A full mask weighs the second by 256 and a zero one by 0, so every
+        // byte of the pixel comes out exact; only a blend clears the top byte.
+        const U32s k = (part << drop) + (full & fullStep);
         const U32s ik = 256u - k;
         const U16s kOver = reinterpret_cast<U16s>(k | (k << 16));
         const U16s kUnder = reinterpret_cast<U16s>(ik | (ik << 16));
         const U16s redBlue = (kOver * reinterpret_cast<U16s>(over & pairMask) +
                               kUnder * reinterpret_cast<U16s>(under & pairMask)) >>
                              8;
-        const U16s green = (kOver * reinterpret_cast<U16s>((over >> 8) & pairMask) +
-                            kUnder * reinterpret_cast<U16s>((under >> 8) & pairMask)) >>
-                           8;
-        const U32s blend =
-            reinterpret_cast<U32s>(redBlue) | ((reinterpret_cast<U32s>(green) & 0xFFu) << 8);
-        const U32s full = reinterpret_cast<U32s>(part == blue);
-        StoreV(d + 4 * x, Select(zero, under, Select(full, over, blend)));
+        const U16s greenTop = (kOver * reinterpret_cast<U16s>((over >> 8) & pairMask) +
+                               kUnder * reinterpret_cast<U16s>((under >> 8) & pairMask)) >>
+                              8;
+        const U32s blended = reinterpret_cast<U32s>(level != 0u) & ~full;
+        const U32s out = reinterpret_cast<U32s>(redBlue) | (reinterpret_cast<U32s>(greenTop) << 8);
+        StoreV(d + 4 * x, out & ~(blended & 0xFF000000u));
     }
     return x;
 }
@@ -130,6 +133,7 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
 PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                                const std::uint8_t* t, const std::uint8_t* m, int width) {
     const U16s blue = U16s{} + static_cast<std::uint16_t>(f.blue);
+    const int drop = f.blueDrop;
     int x = 0;
     for (; x + 16 <= width; x += 16) {
         const U16s level = LoadV<U16s>(m + 2 * x) & 0xFF;
@@ -145,7 +149,7 @@ PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::
         const U16s under = LoadV<U16s>(s + 2 * x);
         const U16s over = LoadV<U16s>(t + 2 * x);
         const U16s zero = reinterpret_cast<U16s>(level == 0);
-        const U16s k = part << f.blueDrop;
+        const U16s k = part << drop;
         const U16s ik = 256 - k;
         U16s blend{};
         for (int ch = 0; ch < 3; ++ch) {
