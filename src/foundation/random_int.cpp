@@ -5,8 +5,10 @@
 namespace {
 
 // A linear congruential generator whose bits 16-30 are the result, the classic
-// C runtime's choice, giving the 0 ... 32767 range the callers expect.
-std::uint32_t generalState = 1;
+// C runtime's choice, giving the 0 ... 32767 range the callers expect. As in that
+// runtime, each thread has its own state, so a background sparkle that seeds and draws
+// on its own thread neither races with nor disturbs the user-interface thread.
+thread_local std::uint32_t generalState = 1;
 
 constexpr int kGeneralRandomMax = 32767;
 

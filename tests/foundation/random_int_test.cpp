@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/kernel/clock.h"
@@ -63,6 +64,26 @@ TEST(RandomIntTest, SameSeedSameSequence) {
     SeedGeneral(777);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(RandomInt(1000), first[i]);
+}
+
+TEST(RandomIntTest, AnotherThreadsSeedAndDrawsLeaveThisSequenceAlone) {
+    SeedGeneral(777);
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i)
+        expected.push_back(NextGeneralRandom());
+    SeedGeneral(777);
+    std::vector<int> got;
+    for (int i = 0; i < 10; ++i)
+        got.push_back(NextGeneralRandom());
+    std::thread sparkle([] {
+        SeedGeneral(5);
+        for (int i = 0; i < 1000; ++i)
+            NextGeneralRandom();
+    });
+    sparkle.join();
+    for (int i = 0; i < 10; ++i)
+        got.push_back(NextGeneralRandom());
+    EXPECT_EQ(got, expected);
 }
 
 TEST(RandomIntTest, SeedZeroTakesTheTickCount) {
