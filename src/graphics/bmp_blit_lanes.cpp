@@ -47,6 +47,20 @@ PW_LANE_KERNEL bool AllZero(V v) {
     return (q[0] | q[1] | q[2] | q[3]) == 0;
 }
 
+// The first bytes of eight 4-byte mask pixels, checked with plain integer
+// operations that run beside the vector ones: all 0, or all holding blue.
+struct MaskRun {
+    std::uint64_t any;
+    std::uint64_t all;
+};
+
+PW_LANE_KERNEL MaskRun FirstBytes(const std::uint8_t* m) {
+    std::uint64_t q[4];
+    std::memcpy(q, m, sizeof q);
+    constexpr std::uint64_t kFirst = 0x000000FF000000FFull;
+    return MaskRun{(q[0] | q[1] | q[2] | q[3]) & kFirst, q[0] & q[1] & q[2] & q[3] & kFirst};
+}
+
 template <typename V>
 PW_LANE_KERNEL V Select(V mask, V a, V b) {
     return (mask & a) | (~mask & b);
@@ -93,19 +107,21 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
     const U32s blue = U32s{} + f.blue;
     const U32s fullStep = U32s{} + (256u - (f.blue << f.blueDrop));
     const int drop = f.blueDrop;
+    const std::uint64_t blueBoth = f.blue | (static_cast<std::uint64_t>(f.blue) << 32);
     int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const U32s level = LoadV<U32s>(m + 4 * x) & 0xFFu;
-        const U32s part = level & blue;
-        // Shadow masks are mostly 0 or full: whole vectors of either are copies.
-        if (AllZero(level)) {
+        // Shadow masks are mostly 0 or full: whole runs of either are copies.
+        const MaskRun run = FirstBytes(m + 4 * x);
+        if (run.any == 0) {
             StoreV(d + 4 * x, LoadV<U32s>(s + 4 * x));
             continue;
         }
-        if (AllZero(part ^ blue)) {
+        if ((run.all & blueBoth) == blueBoth) {
             StoreV(d + 4 * x, LoadV<U32s>(t + 4 * x));
             continue;
         }
+        const U32s level = LoadV<U32s>(m + 4 * x) & 0xFFu;
+        const U32s part = level & blue;
         const U32s under = LoadV<U32s>(s + 4 * x);
         const U32s over = LoadV<U32s>(t + 4 * x);
         const U32s full = reinterpret_cast<U32s>(part == blue);
