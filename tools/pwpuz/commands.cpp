@@ -16,6 +16,7 @@ const Command kCommands[] = {
      "      [--version V] [--required R]",
      RunMakeCommand},
     {"info", "FILE.puz", RunInfoCommand},
+    {"render", "FILE.puz --out DIR [--screen WxH] [--option N] [--seed S]", RunRenderCommand},
 };
 
 }  // namespace

@@ -26,3 +26,4 @@ int RunGridCommand(CommandArgs args);
 int RunCutCommand(CommandArgs args);
 int RunMakeCommand(CommandArgs args);
 int RunInfoCommand(CommandArgs args);
+int RunRenderCommand(CommandArgs args);

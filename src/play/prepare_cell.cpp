@@ -1,0 +1,63 @@
+#include "play/prepare_cell.h"
+
+#include "graphics/bmp_buf.h"
+#include "graphics/dc_screen.h"
+#include "puzzle/piece_canvas.h"
+#include "puzzle/spuz.h"
+
+namespace {
+
+constexpr int kNoMemory = 2;
+
+}  // namespace
+
+Status PrepareCell(PieceRenderer& renderer, SPuz& piece, int x, int y) {
+    piece.MoveCellTo(x, y);
+    const int turns = piece.rotation;
+    piece.rotation = 0;
+    return renderer.TurnCell(piece, turns, nullptr, true);
+}
+
+AtlasPainter::AtlasPainter(PieceCanvas& canvas, BevelPainter* bevel)
+    : canvas_(canvas), renderer_(canvas, bevel) {}
+
+AtlasPainter::~AtlasPainter() {
+    if (canvas_.imageAtlas == image_.get()) canvas_.imageAtlas = nullptr;
+    if (canvas_.maskAtlas == mask_.get()) canvas_.maskAtlas = nullptr;
+}
+
+Status AtlasPainter::CreateAtlases(Puzzle&, int width, int height) {
+    DCScreen screen;
+    image_ = NewBmpBuf(screen, width, height);
+    mask_ = NewBmpBuf(screen, width, height);
+    if (!image_->IsComplete() || !mask_->IsComplete()) {
+        image_.reset();
+        mask_.reset();
+        return Status(kNoMemory);
+    }
+    image_->Clear(0);
+    mask_->Clear(255);
+    canvas_.imageAtlas = image_.get();
+    canvas_.maskAtlas = mask_.get();
+    return StatusOk;
+}
+
+void AtlasPainter::BeginCells(Puzzle&) {
+    lastPercent_ = 0;
+}
+
+Status AtlasPainter::PrepareCell(Puzzle&, SPuz& piece, int x, int y) {
+    return ::PrepareCell(renderer_, piece, x, y);
+}
+
+void AtlasPainter::EndCells(Puzzle&) {
+    PieceRenderer::ReleaseScratch();
+}
+
+std::unique_ptr<BmpBuf> AtlasPainter::TakeImageAtlas() {
+    return std::move(image_);
+}
+
+std::unique_ptr<BmpBuf> AtlasPainter::TakeMaskAtlas() {
+    return std::move(mask_);
+}

@@ -1,0 +1,223 @@
+// pwpuz render FILE.puz --out DIR [--screen WxH] [--option N] [--seed S]: cuts a
+// puzzle file as the game would on a table of that size (default 1024x768) and
+// writes the image and mask atlases as DIR/image.png and DIR/mask.png. The puzzle
+// file is only read.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "foundation/file_stream.h"
+#include "graphics/bmp_buf.h"
+#include "graphics/bmp_file.h"
+#include "graphics/dc_mem.h"
+#include "graphics/dc_screen.h"
+#include "graphics/dib.h"
+#include "graphics/dib_draw.h"
+#include "graphics/graphics_init.h"
+#include "graphics/jpeg_reader.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/platform_startup.h"
+#include "platform/gdi/png_writer.h"
+#include "play/prepare_cell.h"
+#include "puzzle/cut_random.h"
+#include "puzzle/piece_canvas.h"
+#include "puzzle/puzzle.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_file_fields.h"
+#include "puzzle/puzzle_file_picture.h"
+#include "tool_args.h"
+
+namespace {
+
+const Command& RenderCommand() {
+    return *FindCommand("render");
+}
+
+struct RenderRequest {
+    const char* puzzle = nullptr;
+    const char* outDir = nullptr;
+    int tableWidth = 1024;
+    int tableHeight = 768;
+    std::int64_t option = 0;
+    std::int64_t seed = 1;
+};
+
+const char* ReadRequest(CommandArgs args, RenderRequest& request) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const char* arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (std::strcmp(arg, "--out") == 0 && hasValue) {
+            request.outDir = args[++i];
+        } else if (std::strcmp(arg, "--screen") == 0 && hasValue) {
+            if (!ParseDimensions(args[++i], request.tableWidth, request.tableHeight))
+                return "--screen wants WxH, each at least 1";
+        } else if (std::strcmp(arg, "--option") == 0 && hasValue) {
+            if (!ParseInteger(args[++i], request.option) || request.option < 0 ||
+                request.option >= kPuzzleGridOptions)
+                return "--option wants a grid option from 0 to 4";
+        } else if (std::strcmp(arg, "--seed") == 0 && hasValue) {
+            if (!ParseInteger(args[++i], request.seed) || request.seed < 0 ||
+                request.seed > 0xFFFFFFFFLL)
+                return "--seed wants a number from 0 to 4294967295";
+        } else if (arg[0] != '-' && request.puzzle == nullptr) {
+            request.puzzle = arg;
+        } else {
+            return "unknown or incomplete argument";
+        }
+    }
+    if (request.puzzle == nullptr || request.outDir == nullptr)
+        return "FILE.puz and --out are needed";
+    return "";
+}
+
+// Reads the picture without ever writing into the puzzle file.
+class ReadOnlyPictureReader : public PuzzlePictureReader {
+  protected:
+    Status OpenForUpdate(FileStream&) override { return Status(5); }
+};
+
+// Decodes the stored picture into a Dib through a scratch file.
+class DibDecoder : public PictureDecoder {
+  public:
+    DibDecoder(Dib& dib, std::string scratch) : dib_(dib), scratch_(std::move(scratch)) {}
+    ~DibDecoder() override { std::remove(scratch_.c_str()); }
+
+    Status Decode(const EncodedPicture& picture, DisplayColours, PicturePalette&) override {
+        std::FILE* out = std::fopen(scratch_.c_str(), "wb");
+        if (out == nullptr) return Status(5);
+        const bool written =
+            std::fwrite(picture.bytes.data(), 1, picture.bytes.size(), out) == picture.bytes.size();
+        if (std::fclose(out) != 0 || !written) return Status(5);
+        FileStream stream(scratch_.c_str());
+        Status status = stream.Open(FileStream::kReadOnly);
+        if (status.Failed()) return status;
+        status = picture.format == PictureFormat::kBmp ? ReadBmp(dib_, stream, 0)
+                                                       : ReadJpeg(dib_, stream, 0, 0, 0);
+        stream.Close().Text();
+        return status;
+    }
+
+  private:
+    Dib& dib_;
+    std::string scratch_;
+};
+
+struct Assembled {
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's size on a table of cw x ch, never enlarged.
+Assembled AssembledSize(int w, int h, int cw, int ch, bool imgFull) {
+    const float f = imgFull ? 1.0f : 0.5f;
+    float s = f * cw * ch / (static_cast<float>(w) * h);
+    float heightLimit = static_cast<float>(ch);
+    if (s >= 1.0f) {
+        s = 1.0f;
+    } else {
+        const double area = std::trunc(static_cast<double>(f) * cw * ch * w / h);
+        s = static_cast<float>(std::trunc(std::sqrt(area))) / w;
+        heightLimit = static_cast<float>(ch - 5);
+    }
+    if (w * s > cw) s = static_cast<float>(cw) / w;
+    if (h * s > heightLimit) s = heightLimit / h;
+    if (s > 1.0f) s = 1.0f;
+    return {static_cast<int>(w * s), static_cast<int>(h * s)};
+}
+
+std::unique_ptr<BmpBuf> ScaledPicture(Dib& dib, const Assembled& size) {
+    DCScreen screen;
+    std::unique_ptr<BmpBuf> picture = NewBmpBuf(screen, size.width, size.height);
+    if (!picture->IsComplete()) return nullptr;
+    if (size.width == dib.Width() && size.height == dib.Rows()) {
+        DrawDib(dib, *picture->Context(), 0, 0);
+    } else {
+        StretchDibTo(dib, *picture->Context(), 0, 0, size.width, size.height);
+    }
+    return picture;
+}
+
+bool WritePng(BmpBuf& buf, const std::string& path) {
+    const int w = buf.Width();
+    const int h = buf.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    win::BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = win::BI_RGB;
+    if (win::GetDIBits(buf.Context()->Handle(), buf.Bmp().Handle(), 0, h, pixels.data(), &info,
+                       win::DIB_RGB_COLORS) != h)
+        return false;
+    auto surface = win::Surface::Wrap(pixels.data(), w, h, win::SurfaceFormat::Direct32(), nullptr);
+    return surface != nullptr && win::WriteSurfacePng(*surface, path.c_str());
+}
+
+int FailWith(const char* what, Status& status) {
+    char message[512];
+    std::snprintf(message, sizeof message, "%s (code %u)", what, status.Code());
+    status.Text();
+    return Failure(message);
+}
+
+int Render(const RenderRequest& request) {
+    PuzzleDocument document;
+    Status status = ReadPuzzleHeader(request.puzzle, document);
+    if (status.Failed()) return FailWith("cannot read the puzzle file", status);
+    PuzzleFields fields;
+    status = ReadPuzzleFields(document, {request.tableWidth, request.tableHeight}, fields);
+    if (status.Failed()) return FailWith("cannot read the puzzle's fields", status);
+
+    Dib dib;
+    DibDecoder decoder(dib, std::string(request.outDir) + "/.render-picture");
+    ReadOnlyPictureReader reader;
+    status = reader.Read(document, fields, DisplayColours::kFull, decoder);
+    if (status.Failed()) return FailWith("cannot read the puzzle's picture", status);
+    if (dib.Width() <= 0 || dib.Rows() <= 0) return Failure("the puzzle's picture is empty");
+
+    Puzzle puzzle;
+    ApplyPuzzleFile(document, fields, puzzle);
+    const Assembled size =
+        AssembledSize(dib.Width(), dib.Rows(), request.tableWidth, request.tableHeight,
+                      (puzzle.options & kOptionImgFull) != 0);
+    std::unique_ptr<BmpBuf> picture = ScaledPicture(dib, size);
+    if (picture == nullptr) return Failure("no memory for the scaled picture");
+
+    puzzle.pictureWidth = size.width;
+    puzzle.pictureHeight = size.height;
+    puzzle.chosenOption = static_cast<std::uint8_t>(request.option);
+    if (fields.seed == 0) puzzle.seed = static_cast<std::uint32_t>(request.seed);
+    SeedRandom(puzzle.seed);
+
+    PieceCanvas canvas;
+    canvas.picture = picture.get();
+    AtlasPainter painter(canvas, nullptr);
+    status = MakePiezas(puzzle, &painter);
+    if (status.Failed()) return FailWith("cannot cut the puzzle with that grid option", status);
+    const std::string out(request.outDir);
+    if (!WritePng(*painter.ImageAtlas(), out + "/image.png") ||
+        !WritePng(*painter.MaskAtlas(), out + "/mask.png"))
+        return Failure("cannot write the atlases");
+    std::printf("%d pieces, picture %dx%d, atlases %dx%d\n", puzzle.PieceCount(), size.width,
+                size.height, painter.ImageAtlas()->Width(), painter.ImageAtlas()->Height());
+    return 0;
+}
+
+}  // namespace
+
+int RunRenderCommand(CommandArgs args) {
+    RenderRequest request;
+    const char* problem = ReadRequest(args, request);
+    if (*problem != '\0') return UsageError(RenderCommand(), problem);
+    win::StartHeadless(request.tableWidth, request.tableHeight, 32);
+    GraphicsInit();
+    const int result = Render(request);
+    PieceRenderer::ReleaseScratch();
+    win::PlatformShutdown();
+    return result;
+}
