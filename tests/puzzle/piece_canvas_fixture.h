@@ -51,6 +51,14 @@ class PieceCanvasFixture : public ::testing::Test {
 
     static win::HDC HandleOf(BmpBuf& buf) { return buf.Context()->Handle(); }
 
+  public:
+    static win::COLORREF ColourOf(BmpBuf& buf, int x, int y) { return ColourAt(buf, x, y); }
+    static void SetColourOf(BmpBuf& buf, int x, int y, win::COLORREF colour) {
+        SetColour(buf, x, y, colour);
+    }
+    static std::unique_ptr<BmpBuf> SurfaceOf(int w, int h) { return Surface(w, h); }
+
+  protected:
     static win::COLORREF ColourAt(BmpBuf& buf, int x, int y) {
         return win::GetPixel(HandleOf(buf), x, y) & 0x00FFFFFF;
     }
