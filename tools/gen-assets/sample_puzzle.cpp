@@ -1,0 +1,52 @@
+#include "sample_puzzle.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "puzzle/puzzle_writer.h"
+
+namespace {
+
+// Six rows of ten: 60 pieces, the most grid option 0 may have.
+constexpr const char* kGrid = "6#10";
+constexpr const char* kTitle = "Hills and houses";
+constexpr const char* kSeed = "20261218";
+// A deep green table and a pale green tint for the texture.
+constexpr const char* kTableColours = "4610600,7907980";
+
+std::string SampleFields() {
+    FieldTextBuilder fields;
+    fields.Field("Tit:", kTitle);
+    fields.Field("Med0:", kGrid);
+    fields.Field("Rndn:", kSeed);
+    fields.Field("BkClr:", kTableColours);
+    fields.Field("Texture:", "tex_0.jpg");
+    fields.Field("(c):", "Drawn by gen-assets");
+    return fields.Text();
+}
+
+}  // namespace
+
+bool WriteSamplePuzzle(const std::string& path, const std::string& picturePath) {
+    std::ifstream in(picturePath, std::ios::binary);
+    PuzzleFileContent content;
+    content.picture.assign(std::istreambuf_iterator<char>(in), {});
+    if (content.picture.empty()) {
+        std::fprintf(stderr, "gen-assets: cannot read %s\n", picturePath.c_str());
+        return false;
+    }
+    content.title = kTitle;
+    content.pictureKind = kPictureJpeg;
+    content.fieldText = SampleFields();
+    if (const char* problem = PuzzleContentProblem(content)) {
+        std::fprintf(stderr, "gen-assets: %s\n", problem);
+        return false;
+    }
+    Status status = WritePuzzleFile(path.c_str(), content);
+    if (status.Failed()) {
+        std::fprintf(stderr, "gen-assets: cannot write %s: %s\n", path.c_str(), status.Text());
+        return false;
+    }
+    return true;
+}
