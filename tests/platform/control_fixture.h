@@ -80,16 +80,13 @@ class ControlTest : public testing::Test {
         PlatformShutdown();
     }
 
-    // Makes a child control and puts it below its older siblings, so that
-    // the z-order (the tab order) is the order of creation.
+    // Makes a child control; the z-order (the tab order) is the order of
+    // creation.
     HWND Make(const char* cls, const char* text, DWORD style, int id, int x, int y, int w, int h,
               HWND parent = nullptr) {
-        HWND hwnd =
-            CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h,
-                            parent != nullptr ? parent : host_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-        SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        return hwnd;
+        return CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h,
+                               parent != nullptr ? parent : host_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     }
 
     // Clicks the middle of a control with the injected mouse.

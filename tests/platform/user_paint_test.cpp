@@ -175,8 +175,8 @@ TEST_F(PaintTest, ClipChildrenKeepsChildPixels) {
 
 TEST_F(PaintTest, SiblingsClipOnlyWithClipSiblings) {
     HWND parent = Make("Red", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 200, 200});
+    Make("NoBrush", WS_CHILD | WS_VISIBLE, {50, 50, 150, 150}, parent);  // older: above
     HWND lower = Make("Blue", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {10, 10, 100, 100}, parent);
-    Make("NoBrush", WS_CHILD | WS_VISIBLE, {50, 50, 150, 150}, parent);
     PumpMessages();
     HDC hdc = GetDC(lower);
     HBRUSH green = CreateSolidBrush(kGreen);

@@ -233,13 +233,21 @@ TEST_F(WindowsTest, TreeAndZOrder) {
     EXPECT_EQ(GetParent(child1), a);
     EXPECT_TRUE(IsChild(a, child1));
     EXPECT_FALSE(IsChild(b, child1));
-    EXPECT_EQ(GetWindow(a, GW_CHILD), child2);  // the newest child is on top
+    // A new child goes below its older siblings: creation order.
+    EXPECT_EQ(GetWindow(a, GW_CHILD), child1);
+    EXPECT_EQ(GetWindow(child1, GW_HWNDNEXT), child2);
+    HWND child3 = Make(WS_CHILD | WS_VISIBLE, a, {60, 0, 80, 20});
+    EXPECT_EQ(GetWindow(child2, GW_HWNDNEXT), child3);
+    EXPECT_EQ(GetWindow(a, GW_CHILD), child1);
     std::vector<HWND> children;
     EnumChildWindows(a, CollectProc, reinterpret_cast<LPARAM>(&children));
-    EXPECT_EQ(children, (std::vector<HWND>{child2, child1}));
+    EXPECT_EQ(children, (std::vector<HWND>{child1, child2, child3}));
     std::vector<HWND> tops;
     EnumWindows(CollectProc, reinterpret_cast<LPARAM>(&tops));
     EXPECT_EQ(tops, (std::vector<HWND>{top, b, a}));
+    HWND late = Make(WS_POPUP);  // on top of the other windows, below the topmost one
+    EXPECT_EQ(GetTopWindow(nullptr), top);
+    EXPECT_EQ(GetWindow(top, GW_HWNDNEXT), late);
 }
 
 TEST_F(WindowsTest, PointsAndRectangles) {

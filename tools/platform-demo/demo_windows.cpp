@@ -120,12 +120,8 @@ bool RegisterDemoClass(const char* name, WNDPROC proc, int background) {
 }
 
 HWND Control(const char* cls, const char* text, DWORD style, int id, int x, int y, int w, int h) {
-    HWND hwnd =
-        CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, windows.popup,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    // Later controls go below earlier ones: the tab order is the order made.
-    SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return hwnd;
+    return CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, windows.popup,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 std::string Where(HWND hwnd) {

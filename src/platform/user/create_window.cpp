@@ -81,7 +81,9 @@ HWND MakeRecord(WindowClass* cls, const CreateRequest& req) {
     std::lock_guard lock(WindowTableMutex());
     const HWND hwnd = AddWindowRecord(std::move(w));
     Window* record = FindWin(hwnd);
-    LinkChild(*FindWin(record->parent), hwnd, HWND_TOP);
+    // A new child goes below its older siblings (creation order is the tab
+    // order); a new top-level window goes on top of its band.
+    LinkChild(*FindWin(record->parent), hwnd, record->Child() ? HWND_BOTTOM : HWND_TOP);
     return hwnd;
 }
 
