@@ -1,0 +1,19 @@
+# Checks the staged data: the check program reads every asset with the
+# program's own readers, and pwpuz info lists the sample puzzle.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${CHECK}" "${STAGE}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the staged assets failed their check (exit ${result})")
+endif()
+execute_process(COMMAND "${PWPUZ}" info "${STAGE}/sample.puz"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "pwpuz info sample.puz: exit ${result}\n${err}")
+endif()
+foreach(expected "title: \"Hills and houses\"" "grid option 0: 6 rows, 10 columns"
+                 "/Texture:tex_0.jpg" "kind 1 (JPEG)")
+  string(FIND "${out}" "${expected}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "pwpuz info sample.puz does not show [${expected}]:\n${out}")
+  endif()
+endforeach()
