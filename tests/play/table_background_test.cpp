@@ -217,6 +217,23 @@ TEST_P(TextureDisplays, GradientPaintedInPartsGivesTheWholePicture) {
     EXPECT_EQ(background_->TileOffsetY(), 0);
 }
 
+TEST_P(TextureDisplays, WithoutAClipTheWholeContextIsPaintedUpToTheClientArea) {
+    background_->SetBackground(0x000080, 0xF0C000);
+    std::unique_ptr<BmpBuf> whole = PaintWhole();
+    DCScreen screen;
+    std::unique_ptr<BmpBuf> wider = NewBmpBuf(screen, kWidth + 20, kHeight + 10);
+    ASSERT_TRUE(wider->IsComplete());
+    FillColour(*wider->Context(), 0x123456);
+    background_->PaintTableBackground(*wider->Context(), table_, nullptr);
+    for (int y = 0; y < kHeight + 10; y += 7) {
+        for (int x = 0; x < kWidth + 20; x += 9) {
+            const bool inside = x < kWidth && y < kHeight;
+            ASSERT_EQ(At(*wider, x, y), inside ? At(*whole, x, y) : PackedRoundTrip(0x123456))
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST_P(TextureDisplays, GradientRunsDownInBandsOfTheStrip) {
     background_->SetBackground(0x000080, 0xF0C000);
     std::unique_ptr<BmpBuf> whole = PaintWhole();
