@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "graphics/pal.h"
+#include "graphics/pal_entries.h"
 #include "piece_canvas_fixture.h"
 #include "puzzle/bevel_mode.h"
 #include "puzzle/outline_mask.h"
@@ -265,6 +267,37 @@ TEST_F(BevelTest, SixteenColourDisplayDrawsGreysAfterAJoin) {
     Prepare(atlasWidth, atlasHeight, 240, 180);
     ASSERT_EQ(ChooseBevelMode(false, true, picture_.get()), BevelMode::kSimple);
     ExpectSimpleJoins(*this, *image_, canvas_);
+}
+
+// On a palette display the device mode asks for the main window's palette entry
+// nearest to each shaded colour, rather than the display's fixed colours.
+TEST_F(BevelTest, DeviceModeTakesTheNearestEntryOfTheWindowPalette) {
+    win::PlatformShutdown();
+    StartDisplay(8, Surfaces::kDevice);
+    Prepare(40, 40, 80, 60);
+    Fill(*picture_, win::RGB(128, 0, 0));
+    const win::COLORREF source = ColourAt(*picture_, 0, 0);
+    const win::COLORREF lit = ShadePixel(source, 192);
+    const win::COLORREF dark = ShadePixel(source, 64);
+    PalEntries entries(4);
+    entries.SetEntry(0, lit);
+    entries.SetEntry(1, dark);
+    entries.SetEntry(2, kBlack);
+    entries.SetEntry(3, win::RGB(255, 255, 255));
+    Pal palette(nullptr, entries);
+    ASSERT_NE(palette.Handle(), nullptr);
+    DCScreen screen;
+    Pal::SelectAndRealize(&palette, screen);
+    ASSERT_EQ(ChooseBevelMode(false, false, picture_.get()), BevelMode::kDevice);
+
+    SPuz piece = PlainPiece(0);
+    DrawBevel(piece, canvas_);
+    const win::COLORREF fixedLit = ColourAt(*image_, 5, 10);
+    canvas_.palette = &palette;
+    DrawBevel(piece, canvas_);
+    EXPECT_EQ(ColourAt(*image_, 5, 10), lit);
+    EXPECT_EQ(ColourAt(*image_, 24, 10), dark);
+    EXPECT_NE(fixedLit, lit);
 }
 
 struct ModeCase {
