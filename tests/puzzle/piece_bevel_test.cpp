@@ -147,6 +147,44 @@ TEST_P(BevelModesTest, HoleInTheTopSide) {
     EXPECT_EQ(ColourAt(*image_, 34, 22), kMarker);
 }
 
+// A knob on the left side: the tab (14, 30, 9, 7) across the body's left column 20.
+// Its outline stays off the edge column, and the edge opens where the knob joins it.
+TEST_P(BevelModesTest, KnobOnTheLeftSide) {
+    Prepare(80, 70, 80, 70);
+    Fill(*picture_, win::RGB(90, 160, 210));
+    ChooseBevelMode(false, false, picture_.get());
+    SPuz piece;
+    piece.body = MakeRect(20, 20, 40, 40);
+    piece.cell = MakeRect(14, 20, 46, 40);
+    piece.pictureOrigin = Point{20, 20};
+    PieceSide& left = piece.sides[kSideLeft];
+    left.shape = 0;
+    left.tabDirection = kTabOut;
+    left.shapeKind = kShapeElliptical;
+    left.tab = MakeRect(14, 30, 9, 7);
+    DrawSideBevel(piece, canvas_, kSideLeft);
+
+    struct Expected {
+        int x, y, intensity;
+    };
+    const Expected expected[] = {
+        {14, 32, 192}, {14, 33, 192}, {14, 34, 192}, {15, 31, 220}, {15, 35, 163}, {16, 30, 248},
+        {16, 36, 135}, {17, 30, 226}, {17, 36, 99},  {18, 30, 198}, {18, 36, 71},  {19, 30, 157},
+        {19, 36, 30},  {20, 29, 192}, {20, 37, 192}, {20, 20, 192}, {20, 59, 192},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_EQ(ColourAt(*image_, e.x, e.y), Shaded(piece, e.x, e.y, e.intensity))
+            << e.x << "," << e.y;
+    }
+    for (int y = 30; y <= 36; ++y)
+        EXPECT_EQ(ColourAt(*image_, 20, y), kMarker) << y;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 21; x < 80; ++x)
+            ASSERT_EQ(ColourAt(*image_, x, y), kMarker) << x << "," << y;
+    }
+    EXPECT_EQ(ColourAt(*image_, 17, 33), kMarker);
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, BevelModesTest,
                          ::testing::Values(Surfaces::kDirect, Surfaces::kDevice),
                          [](const ::testing::TestParamInfo<Surfaces>& param) {
