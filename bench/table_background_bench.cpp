@@ -1,0 +1,142 @@
+// Table background: painting a full 1024 x 768 table from a 256 x 256 tinted
+// texture tile and from the gradient strip, against one BitBlt of a whole
+// table-sized bitmap (the floor for a paint), and preparing the tinted tile.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "graphics/bmp_buf.h"
+#include "graphics/dc_mem.h"
+#include "graphics/dc_screen.h"
+#include "graphics/graphics_init.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/platform_startup.h"
+#include "platform/user/user.h"
+#include "play/table_background.h"
+#include "play/table_background_window.h"
+
+// After our headers: libjpeg defines TRUE and FALSE as macros.
+#include <jpeglib.h>
+
+namespace {
+
+constexpr int kScreenW = 1024;
+constexpr int kScreenH = 768;
+constexpr int kTextureSide = 256;
+
+class BenchTable : public BackgroundWindow {
+  public:
+    win::HWND SystemWindow() const override { return window; }
+    int ColourDepth() const override { return 32; }
+    Pal* FramePalette() const override { return nullptr; }
+    bool HasController() const override { return true; }
+    bool IsMainTable() const override { return true; }
+    bool FramedPreviewArea(Rect&) const override { return false; }
+
+    win::HWND window = nullptr;
+};
+
+void WriteTexture(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = kTextureSide;
+    cinfo.image_height = kTextureSide;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(kTextureSide * 3);
+    for (int y = 0; y < kTextureSide; ++y) {
+        for (int x = 0; x < kTextureSide * 3; ++x)
+            row[x] = static_cast<JSAMPLE>((x * 5 + y * 3) & 0xFF);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(file);
+}
+
+// The screen, a full-screen table window and its background.
+struct Scene {
+    explicit Scene(bool texture) {
+        win::StartHeadless(kScreenW, kScreenH, 32);
+        GraphicsInit();
+        win::WNDCLASSA wc{};
+        wc.lpfnWndProc = win::DefWindowProcA;
+        wc.lpszClassName = "BenchBackground";
+        win::RegisterClassA(&wc);
+        table.window =
+            win::CreateWindowExA(0, "BenchBackground", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                                 kScreenW, kScreenH, nullptr, nullptr, nullptr, nullptr);
+        folder = std::filesystem::temp_directory_path();
+        WriteTexture((folder / "tex_bench.jpg").string());
+        background = std::make_unique<TableBackground>();
+        background->SetTextureFolder(folder.c_str());
+        background->SetWindow(&table);
+        background->SetBackground(0x2040C0, 0x10F0F0);
+        if (texture) SetTexture(*background, "tex_bench.jpg", false);
+        DCScreen screen;
+        canvas = NewBmpBuf(screen, kScreenW, kScreenH);
+    }
+    ~Scene() {
+        background.reset();
+        canvas.reset();
+        std::filesystem::remove(folder / "tex_bench.jpg");
+        win::PlatformShutdown();
+    }
+
+    BenchTable table;
+    std::filesystem::path folder;
+    std::unique_ptr<TableBackground> background;
+    std::unique_ptr<BmpBuf> canvas;
+};
+
+void PaintFullTable(benchmark::State& state, bool texture) {
+    Scene scene(texture);
+    const Rect all{0, 0, kScreenW, kScreenH};
+    for (auto _ : state) {
+        scene.background->PaintTableBackground(*scene.canvas->Context(), scene.table, &all);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenW * kScreenH * 4);
+}
+
+void BM_PaintTexturedTable(benchmark::State& state) {
+    PaintFullTable(state, true);
+}
+void BM_PaintGradientTable(benchmark::State& state) {
+    PaintFullTable(state, false);
+}
+
+void BM_BlitWholeTableBitmap(benchmark::State& state) {
+    Scene scene(false);
+    DCScreen screen;
+    std::unique_ptr<BmpBuf> source = NewBmpBuf(screen, kScreenW, kScreenH);
+    for (auto _ : state) {
+        win::BitBlt(scene.canvas->Context()->Handle(), 0, 0, kScreenW, kScreenH,
+                    source->Context()->Handle(), 0, 0, win::SRCCOPY);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenW * kScreenH * 4);
+}
+
+void BM_PrepareTintedTexture(benchmark::State& state) {
+    Scene scene(true);
+    for (auto _ : state)
+        scene.background->PrepareTexture(0);
+}
+
+BENCHMARK(BM_PaintTexturedTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintGradientTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlitWholeTableBitmap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrepareTintedTexture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
