@@ -83,6 +83,23 @@ TEST_F(ButtonTest, AutoRadioButtonsClearTheirGroupOnly) {
     EXPECT_EQ(IsDlgButtonChecked(host_, 3), BST_UNCHECKED);
 }
 
+// Group boxes and plain labels let clicks through to the controls beneath
+// them, though they are above those controls in the z-order.
+TEST_F(ButtonTest, ClicksPassThroughGroupBoxesAndLabels) {
+    Make("Button", "Colours", BS_GROUPBOX, 1, 10, 10, 200, 100);
+    HWND red = Make("Button", "red", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 2, 20, 30, 80, 20);
+    HWND blue = Make("Button", "blue", BS_AUTORADIOBUTTON, 3, 20, 60, 80, 20);
+    Make("Static", "Go", SS_LEFT, 4, 250, 10, 80, 24);
+    HWND go = Make("Button", "Go", BS_PUSHBUTTON, 5, 250, 10, 80, 24);
+    ClickOn(blue);
+    EXPECT_EQ(CodesFrom(blue), std::vector<WORD>{BN_CLICKED});
+    EXPECT_EQ(SendMessageA(blue, BM_GETCHECK, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(red, BM_GETCHECK, 0, 0), 0);
+    ClickOn(go);
+    EXPECT_EQ(CodesFrom(go), std::vector<WORD>{BN_CLICKED});
+    EXPECT_EQ(WindowFromPoint(POINT{15, 15}), host_);  // the box's own frame: the dialog
+}
+
 TEST_F(ButtonTest, SpaceBarClicksTheFocusedButton) {
     HWND button = Make("Button", "Go", BS_AUTOCHECKBOX, 9, 10, 10, 80, 20);
     SetFocus(button);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
@@ -282,6 +283,56 @@ TEST_F(WindowsTest, PointsAndRectangles) {
     AdjustWindowRect(&adjusted, WS_CAPTION, FALSE);
     EXPECT_EQ(adjusted.right - adjusted.left, 106);
     EXPECT_EQ(adjusted.bottom - adjusted.top, 50 + 6 + 19);
+}
+
+LRESULT HollowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+// A window answering HTTRANSPARENT lets the point through: to its next
+// sibling below, else to its parent, and between top-level windows too.
+TEST_F(WindowsTest, TransparentHitsPassThePointBeneath) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = HollowProc;
+    wc.lpszClassName = "Hollow";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    auto hollow = [](HWND parent, RECT r) {
+        return CreateWindowExA(0, "Hollow", "", (parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE, r.left,
+                               r.top, r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr,
+                               nullptr);
+    };
+    HWND frame = Make(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 300, 300});
+    HWND cover = hollow(frame, {0, 0, 200, 200});  // older, so above the others
+    HWND under = Make(WS_CHILD | WS_VISIBLE, frame, {10, 10, 60, 60});
+    HWND inner = Make(WS_CHILD | WS_VISIBLE, cover, {150, 150, 190, 190});
+    HWND veil = hollow(nullptr, {0, 0, 400, 400});
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(GetWindow(frame, GW_CHILD), cover);
+    EXPECT_EQ(WindowFromPoint(POINT{20, 20}), under);    // the sibling below
+    EXPECT_EQ(WindowFromPoint(POINT{100, 100}), frame);  // nothing below: the parent
+    EXPECT_EQ(WindowFromPoint(POINT{160, 160}), inner);  // its own children still take it
+    EXPECT_EQ(WindowFromPoint(POINT{350, 350}), GetDesktopWindow());
+    ShowWindow(under, SW_HIDE);
+    EXPECT_EQ(WindowFromPoint(POINT{20, 20}), frame);
+    EXPECT_EQ(ChildWindowFromPoint(frame, POINT{20, 20}), cover);  // asks no window
+}
+
+// The point reaches a window of another thread without asking it.
+TEST_F(WindowsTest, WindowsOfOtherThreadsAreNotAskedWherePointsAre) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = HollowProc;
+    wc.lpszClassName = "Hollow";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND stranger = nullptr;
+    std::thread maker([&] {
+        stranger = CreateWindowExA(0, "Hollow", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                                   nullptr, nullptr, nullptr);
+    });
+    maker.join();
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_EQ(WindowFromPoint(POINT{10, 10}), stranger);
+    DestroyWindow(stranger);
 }
 
 TEST_F(WindowsTest, TextAndDialogItems) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/user/focus.h"
+#include "platform/user/hit_test.h"
 #include "platform/user/input.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/messages.h"
@@ -130,9 +131,12 @@ bool TranslateMouseEvent(const BackendEvent& raw, MSG& out) {
     HWND target = GetCapture();
     int hit = HTCLIENT;
     if (target == nullptr) {
-        target = WindowFromPoint(event.point);
+        const PointHit found = HitWindowAt(event.point);
+        target = found.hwnd;
         if (target == nullptr) return false;
-        hit = static_cast<int>(SendTo(target, WM_NCHITTEST, 0, PackPoint(event.point)));
+        hit = found.hit_known
+                  ? found.hit
+                  : static_cast<int>(SendTo(target, WM_NCHITTEST, 0, PackPoint(event.point)));
     }
     UINT message = event.kind == BackendEvent::Kind::MouseMove
                        ? WM_MOUSEMOVE

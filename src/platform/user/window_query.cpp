@@ -5,6 +5,7 @@
 
 #include "platform/kernel/last_error.h"
 #include "platform/user/focus.h"
+#include "platform/user/hit_test.h"
 #include "platform/user/input.h"
 #include "platform/user/update_region.h"
 #include "platform/user/user_errors.h"
@@ -17,21 +18,6 @@ namespace {
 
 bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-// The deepest shown window under a screen point, skipping disabled children.
-HWND DeepestAt(HWND hwnd, POINT screen) {
-    const Window* w = FindWin(hwnd);
-    if (w == nullptr) return nullptr;
-    if (!Inside(ClientScreenRect(*w), screen)) return hwnd;
-    for (HWND child : w->children) {
-        const Window* c = FindWin(child);
-        if (c == nullptr || !OnScreen(*c) || !Inside(WindowScreenRect(*c), screen)) continue;
-        if ((c->style & WS_DISABLED) != 0) return hwnd;
-        if ((c->ex_style & WS_EX_TRANSPARENT) != 0) continue;
-        return DeepestAt(child, screen);
-    }
-    return hwnd;
 }
 
 std::vector<HWND> Descendants(HWND parent) {
@@ -219,15 +205,7 @@ HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
 }
 
 HWND WindowFromPoint(POINT point) {
-    std::lock_guard lock(WindowTableMutex());
-    const Window* desktop = FindWin(DesktopHandle());
-    for (HWND top : desktop->children) {
-        const Window* w = FindWin(top);
-        if (w != nullptr && OnScreen(*w) && Inside(WindowScreenRect(*w), point)) {
-            return DeepestAt(top, point);
-        }
-    }
-    return desktop->handle;
+    return HitWindowAt(point).hwnd;
 }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
