@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -144,7 +145,9 @@ class TableBackgroundTest : public ::testing::TestWithParam<Display> {
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 if (At(a, x, y) != At(b, x, y)) {
-                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    char where[32];
+                    std::snprintf(where, sizeof where, "(%d, %d)", x, y);
+                    return where;
                 }
             }
         }
