@@ -23,13 +23,6 @@ std::unique_ptr<BmpBuf> gSquare;
 // The cell-sized bitmap a piece is composed in before it goes to the screen.
 std::unique_ptr<BmpMem> gCompose;
 
-bool SixteenColourDisplay() {
-    DCScreen screen;
-    const int bits = win::GetDeviceCaps(screen.Handle(), win::BITSPIXEL) *
-                     win::GetDeviceCaps(screen.Handle(), win::PLANES);
-    return bits <= 4;
-}
-
 void RegisterRelease() {
     static bool registered = false;
     if (registered) return;
@@ -62,6 +55,13 @@ void Blit(win::HDC dest, int x, int y, int w, int h, win::HDC src, int sx, int s
 }
 
 }  // namespace
+
+bool SixteenColourDisplay() {
+    DCScreen screen;
+    const int bits = win::GetDeviceCaps(screen.Handle(), win::BITSPIXEL) *
+                     win::GetDeviceCaps(screen.Handle(), win::PLANES);
+    return bits <= 4;
+}
 
 PieceRenderer::PieceRenderer(PieceCanvas& canvas, BevelPainter* bevel)
     : canvas_(canvas), bevel_(bevel) {}

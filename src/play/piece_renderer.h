@@ -66,6 +66,9 @@ class PieceRenderer {
     BevelPainter* bevel_;
 };
 
+// The display shows at most 16 colours.
+bool SixteenColourDisplay();
+
 // Where the marker bar of a pinned group's marker piece lies on the table.
 Rect MarkerBarRect(const SPuz& piece);
 bool IsPinnedMarker(const SPuz& piece);

@@ -2,6 +2,7 @@
 
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_screen.h"
+#include "play/canvas_bevel.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/spuz.h"
 
@@ -44,6 +45,7 @@ Status AtlasPainter::CreateAtlases(Puzzle&, int width, int height) {
 
 void AtlasPainter::BeginCells(Puzzle&) {
     lastPercent_ = 0;
+    ChooseBevelModeForCut(canvas_);
 }
 
 Status AtlasPainter::PrepareCell(Puzzle&, SPuz& piece, int x, int y) {

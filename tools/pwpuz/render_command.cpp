@@ -21,6 +21,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/platform_startup.h"
 #include "platform/gdi/png_writer.h"
+#include "play/canvas_bevel.h"
 #include "play/prepare_cell.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/piece_canvas.h"
@@ -196,7 +197,8 @@ int Render(const RenderRequest& request) {
 
     PieceCanvas canvas;
     canvas.picture = picture.get();
-    AtlasPainter painter(canvas, nullptr);
+    CanvasBevel bevel(canvas);
+    AtlasPainter painter(canvas, &bevel);
     status = MakePiezas(puzzle, &painter);
     if (status.Failed()) return FailWith("cannot cut the puzzle with that grid option", status);
     const std::string out(request.outDir);

@@ -1,0 +1,24 @@
+#include "play/canvas_bevel.h"
+
+#include "platform/kernel/global_memory.h"
+#include "puzzle/bevel_mode.h"
+#include "puzzle/piece_bevel.h"
+
+namespace {
+
+bool LowMemory() {
+    win::MEMORYSTATUS status{};
+    status.dwLength = sizeof status;
+    win::GlobalMemoryStatus(&status);
+    return status.dwAvailVirtual >= 400000 && status.dwAvailVirtual < 500000;
+}
+
+}  // namespace
+
+void CanvasBevel::DrawBevel(SPuz& piece) {
+    ::DrawBevel(piece, canvas_, kAllSides);
+}
+
+void ChooseBevelModeForCut(const PieceCanvas& canvas) {
+    ChooseBevelMode(LowMemory(), SixteenColourDisplay(), canvas.picture);
+}
