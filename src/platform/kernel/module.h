@@ -1,12 +1,10 @@
 // The running program as a module: its file, its handle and its command line.
 #pragma once
 
+#include "platform/kernel/error_codes.h"
 #include "platform/kernel/win_types.h"
 
 namespace win {
-
-inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
-inline constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
 
 using FARPROC = void (*)();
 

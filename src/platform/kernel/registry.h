@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/kernel/error_codes.h"
 #include "platform/kernel/win_types.h"
 
 namespace win {
@@ -38,9 +39,6 @@ inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
-
-inline constexpr LONG ERROR_MORE_DATA = 234;
-inline constexpr LONG ERROR_BADKEY = 1010;
 
 // An empty or null subkey opens the key itself (a predefined key answers
 // itself). Names are matched without regard to case; "\" separates levels.

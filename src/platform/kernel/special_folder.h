@@ -14,15 +14,11 @@
 
 #include <string>
 
+#include "platform/kernel/error_codes.h"
 #include "platform/kernel/files.h"  // MAX_PATH
 #include "platform/kernel/win_types.h"
 
 namespace win {
-
-using HRESULT = LONG;
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
-inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 
 inline constexpr int CSIDL_DESKTOP = 0x0000;
 inline constexpr int CSIDL_PERSONAL = 0x0005;

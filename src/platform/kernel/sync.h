@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "platform/kernel/error_codes.h"
 #include "platform/kernel/kernel_object.h"
 #include "platform/kernel/win_types.h"
 #include "platform/user/thread_id.h"
@@ -14,7 +15,6 @@ namespace win {
 
 inline constexpr DWORD WAIT_ABANDONED = 0x00000080;
 inline constexpr DWORD MAXIMUM_WAIT_OBJECTS = 64;
-inline constexpr DWORD ERROR_NOT_OWNER = 288;
 
 struct SECURITY_ATTRIBUTES {
     DWORD nLength;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/kernel/error_codes.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/win_types.h"
 
@@ -19,8 +20,6 @@ inline constexpr UINT CF_DIB = 8;
 inline constexpr UINT CF_UNICODETEXT = 13;
 inline constexpr UINT CF_HDROP = 15;
 inline constexpr UINT CF_LOCALE = 16;
-
-inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
 
 // FALSE (ERROR_ACCESS_DENIED) while another window has it open.
 BOOL OpenClipboard(HWND hWndNewOwner);
