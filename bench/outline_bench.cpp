@@ -1,5 +1,6 @@
-// Tracing the tabs, drawing the masks and drawing the bevels of a 1000-piece cut of a
-// 1600 x 1200 picture, every piece in its atlas slot at its rotation.
+// Tracing the tabs, drawing the masks and drawing the bevels of a cut of a 1600 x 1200
+// picture (1000 pieces, and 60 and 10000 for the growth), every piece in its atlas slot
+// at its rotation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
-constexpr int kPieces = 1000;
 
 Rect TurnedInCell(const Rect& r, const Rect& cell) {
     const int x = r.x - cell.x;
@@ -50,12 +50,12 @@ struct Cut {
     int atlasHeight = 0;
 };
 
-Cut MakeCut() {
+Cut MakeCut(int pieces) {
     Cut cut;
     Puzzle& puzzle = cut.puzzle;
     puzzle.pictureWidth = kWidth;
     puzzle.pictureHeight = kHeight;
-    const GridSize grid = ChooseGrid(kWidth, kHeight, kPieces);
+    const GridSize grid = ChooseGrid(kWidth, kHeight, pieces);
     puzzle.gridRows[kCustomGridOption] = grid.rows;
     puzzle.gridColumns[kCustomGridOption] = grid.columns;
     puzzle.chosenOption = kCustomGridOption;
@@ -93,7 +93,7 @@ std::unique_ptr<BmpBuf> Surface(int w, int h) {
 }
 
 void BM_TraceAllTabs(benchmark::State& state) {
-    const Cut cut = MakeCut();
+    const Cut cut = MakeCut(1000);
     TracerPair tracers(/*maskMode=*/state.range(0) != 0);
     long long steps = 0;
     for (auto _ : state) {
@@ -117,7 +117,7 @@ BENCHMARK(BM_TraceAllTabs)->ArgName("mask")->Arg(1)->Arg(0)->Unit(benchmark::kMi
 
 void BM_DrawAllMasks(benchmark::State& state) {
     Display display;
-    const Cut cut = MakeCut();
+    const Cut cut = MakeCut(static_cast<int>(state.range(0)));
     std::unique_ptr<BmpBuf> mask = Surface(cut.atlasWidth, cut.atlasHeight);
     mask->Clear(255);
     for (auto _ : state) {
@@ -126,13 +126,18 @@ void BM_DrawAllMasks(benchmark::State& state) {
     }
     state.counters["pieces"] = static_cast<double>(cut.puzzle.PieceCount());
 }
-BENCHMARK(BM_DrawAllMasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAllMasks)
+    ->ArgName("count")
+    ->Arg(60)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // The bevel of every piece in the direct mode (range 1) or the device mode (range 0).
 void BM_DrawAllBevels(benchmark::State& state) {
     Display display;
     if (state.range(0) == 0) gPixelFormat.surfaceMode = kSurfaceDeviceDependent;
-    Cut cut = MakeCut();
+    Cut cut = MakeCut(1000);
     std::unique_ptr<BmpBuf> image = Surface(cut.atlasWidth, cut.atlasHeight);
     std::unique_ptr<BmpBuf> picture = Surface(kWidth, kHeight);
     picture->Clear(128);

@@ -1,7 +1,12 @@
 #include "puzzle/outline_mask.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
+#include "graphics/pack_colour.h"
 #include "puzzle/spuz.h"
 #include "puzzle/tab_clip.h"
 #include "puzzle/tab_tracer.h"
@@ -29,25 +34,68 @@ TabClip MaskClip(const Rect& body, int direction, bool inward) {
     return clip;
 }
 
+// Paints black or white rectangles into the mask atlas: straight into the pixel memory
+// of a direct surface, through the drawing context otherwise.
+class MaskPainter {
+  public:
+    explicit MaskPainter(BmpBuf& mask)
+        : dc_(mask.Context()->Handle()),
+          pixels_(DirectSurface(&mask)),
+          black_(PackColour(0, 0, 0)),
+          white_(PackColour(255, 255, 255)) {}
+
+    void Paint(int x, int y, int w, int h, bool black) {
+        if (pixels_ == nullptr) {
+            win::PatBlt(dc_, x, y, w, h, black ? win::BLACKNESS : win::WHITENESS);
+            return;
+        }
+        const int left = std::max(x, 0);
+        const int top = std::max(y, 0);
+        const int right = std::min(x + w, pixels_->Width());
+        const int bottom = std::min(y + h, pixels_->Rows());
+        const std::uint32_t value = black ? black_ : white_;
+        const int bytes = pixels_->BytesPerPixel();
+        for (int row = top; row < bottom; ++row) {
+            FillRow(pixels_->PixelAt(left, row), right - left, value, bytes);
+        }
+    }
+
+  private:
+    static void FillRow(std::uint8_t* p, int count, std::uint32_t value, int bytes) {
+        if (bytes == 4) {
+            for (int i = 0; i < count; ++i, p += 4)
+                std::memcpy(p, &value, 4);
+            return;
+        }
+        for (int i = 0; i < count; ++i, p += bytes)
+            StorePixel(p, value, bytes);
+    }
+
+    win::HDC dc_;
+    BmpBufDIB* pixels_;
+    std::uint32_t black_;
+    std::uint32_t white_;
+};
+
 // A one-pixel-wide vertical line from row first down to row last, within the clip.
-void DrawColumn(win::HDC dc, const TabClip& clip, int column, int first, int last, win::DWORD rop) {
+void DrawColumn(MaskPainter& painter, const TabClip& clip, int column, int first, int last,
+                bool black) {
     if (!clip.HoldsColumn(column)) return;
     const int top = clip.ClippedFirst(first);
     const int bottom = clip.ClippedLast(last);
     if (top > bottom) return;
-    win::PatBlt(dc, column, top, 1, bottom - top + 1, rop);
+    painter.Paint(column, top, 1, bottom - top + 1, black);
 }
 
-void DrawTab(win::HDC dc, TabTracer& tracer, const SPuz& piece, int direction) {
+void DrawTab(MaskPainter& painter, TabTracer& tracer, const SPuz& piece, int direction) {
     const PieceSide& side = piece.sides[piece.SideFacing(direction)];
     const bool inward = side.tabDirection < 0;
     const TabClip clip = MaskClip(piece.body, direction, inward);
-    const win::DWORD rop = inward ? win::WHITENESS : win::BLACKNESS;
     tracer.Begin(side.tab, direction, side.tabDirection, side.anchor);
     TraceTab(tracer, [&](const TracerStep& step) {
-        DrawColumn(dc, clip, step.column, step.upperEnd, step.lowerEnd, rop);
+        DrawColumn(painter, clip, step.column, step.upperEnd, step.lowerEnd, !inward);
         if (step.mirror != step.column) {
-            DrawColumn(dc, clip, step.mirror, step.upperEnd, step.lowerEnd, rop);
+            DrawColumn(painter, clip, step.mirror, step.upperEnd, step.lowerEnd, !inward);
         }
     });
 }
@@ -60,16 +108,14 @@ bool HasTab(const PieceSide& side) {
 
 void DrawOutlineMask(const SPuz& piece, BmpBuf& maskAtlas, bool fillCell) {
     if (!maskAtlas.IsComplete()) return;
-    const win::HDC dc = maskAtlas.Context()->Handle();
+    MaskPainter painter(maskAtlas);
     if (fillCell) {
-        win::PatBlt(dc, piece.cell.x, piece.cell.y, piece.cell.width, piece.cell.height,
-                    win::WHITENESS);
+        painter.Paint(piece.cell.x, piece.cell.y, piece.cell.width, piece.cell.height, false);
     }
-    win::PatBlt(dc, piece.body.x, piece.body.y, piece.body.width, piece.body.height,
-                win::BLACKNESS);
+    painter.Paint(piece.body.x, piece.body.y, piece.body.width, piece.body.height, true);
     TracerPair tracers(/*maskMode=*/true);
     for (int direction = 0; direction < kSideCount; ++direction) {
         if (!HasTab(piece.sides[piece.SideFacing(direction)])) continue;
-        DrawTab(dc, tracers.For(piece.rotation), piece, direction);
+        DrawTab(painter, tracers.For(piece.rotation), piece, direction);
     }
 }

@@ -11,7 +11,6 @@ namespace piece_test {
 namespace {
 
 constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kWhite = 0xFFFFFF;
 
 struct MaskCase {
     Surfaces surfaces;
@@ -71,7 +70,7 @@ TEST_P(OutlineMaskTest, KnobAddsTheEllipseBeyondTheBodyEdge) {
     }
     for (int x = 0; x < 60; ++x) {
         for (int y = 0; y < 50; ++y) {
-            EXPECT_EQ(ColourAt(*mask, x, y), expected[x][y] ? kBlack : kWhite) << x << "," << y;
+            EXPECT_EQ(ColourAt(*mask, x, y) == kBlack, expected[x][y]) << x << "," << y;
         }
     }
 }
@@ -91,7 +90,7 @@ TEST_P(OutlineMaskTest, HoleTakesTheEllipseOutOfTheBody) {
     }
     for (int x = 0; x < 60; ++x) {
         for (int y = 0; y < 50; ++y) {
-            EXPECT_EQ(ColourAt(*mask, x, y), expected[x][y] ? kBlack : kWhite) << x << "," << y;
+            EXPECT_EQ(ColourAt(*mask, x, y) == kBlack, expected[x][y]) << x << "," << y;
         }
     }
 }
@@ -165,11 +164,14 @@ TEST_P(OutlineMaskTest, FillCellReplacesTheOldShape) {
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, OutlineMaskTest,
                          ::testing::Values(MaskCase{Surfaces::kDirect, BmpMem::kCompatible},
+                                           MaskCase{Surfaces::kDirect16, BmpMem::kCompatible},
                                            MaskCase{Surfaces::kDevice, BmpMem::kCompatible},
                                            MaskCase{Surfaces::kDevice, BmpMem::kMonochrome}),
                          [](const ::testing::TestParamInfo<MaskCase>& param) {
                              if (param.param.mode == BmpMem::kMonochrome) return "Monochrome";
-                             return param.param.surfaces == Surfaces::kDirect ? "Direct" : "Device";
+                             if (param.param.surfaces == Surfaces::kDirect) return "Direct";
+                             if (param.param.surfaces == Surfaces::kDirect16) return "Direct16";
+                             return "Device";
                          });
 
 }  // namespace

@@ -25,7 +25,8 @@
 
 namespace piece_test {
 
-enum class Surfaces { kDirect, kDevice };
+// kDirect16 makes direct surfaces of 5-5-5 pixels on the 32-bit display.
+enum class Surfaces { kDirect, kDirect16, kDevice };
 
 class PieceCanvasFixture : public ::testing::Test {
   protected:
@@ -42,6 +43,15 @@ class PieceCanvasFixture : public ::testing::Test {
         ASSERT_NE(win::StartHeadless(320, 240, depth), nullptr);
         GraphicsInit();
         if (surfaces == Surfaces::kDevice) gPixelFormat.surfaceMode = kSurfaceDeviceDependent;
+        if (surfaces == Surfaces::kDirect16) {
+            win::BITMAPINFOHEADER header{};
+            header.biSize = sizeof header;
+            header.biPlanes = 1;
+            header.biBitCount = 16;
+            header.biCompression = win::BI_RGB;
+            gPixelFormat = PixelFormatOfHeader(header, nullptr);
+            gPixelFormat.surfaceMode = kSurfaceDirect;
+        }
     }
 
     static std::unique_ptr<BmpBuf> Surface(int w, int h, int mode = BmpMem::kCompatible) {
