@@ -9,6 +9,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/platform_startup.h"
 #include "platform/gdi/shape.h"
+#include "platform/user/clipboard.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/user.h"
 
@@ -125,12 +126,34 @@ TEST_F(HeadlessTest, SoundsAndClipboardAreRecorded) {
     EXPECT_TRUE(CurrentBackend()->SoundPlaying());
     CurrentBackend()->StopSound();
     EXPECT_FALSE(CurrentBackend()->SoundPlaying());
-    ASSERT_EQ(screen_->Sounds().size(), 1u);
+    screen_->AdvanceClock(250);
+    const DWORD later = screen_->Now();
+    EXPECT_TRUE(CurrentBackend()->PlaySound(sound));
+    ASSERT_EQ(screen_->Sounds().size(), 2u);
     EXPECT_EQ(screen_->Sounds()[0].source, "click1.wav");
+    ASSERT_EQ(screen_->SoundTimes().size(), 2u);
+    EXPECT_EQ(screen_->SoundTimes()[1] - screen_->SoundTimes()[0], 250u);
+    EXPECT_EQ(screen_->SoundTimes()[1], later);
     EXPECT_TRUE(CurrentBackend()->SetClipboardText("caf\xe9"));
     std::string text;
     EXPECT_TRUE(CurrentBackend()->GetClipboardText(text));
     EXPECT_EQ(text, "caf\xe9");
+}
+
+// What one run left on the clipboard is gone after shutdown, and a
+// clipboard left open does not stay locked.
+TEST_F(HeadlessTest, ShutdownEmptiesTheClipboard) {
+    HWND owner =
+        CreateWindowExA(0, "Hl", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PutClipboardText(owner, "abc"));
+    ASSERT_TRUE(OpenClipboard(owner));
+    PlatformShutdown();
+    screen_ = StartHeadless(200, 100);
+    ASSERT_NE(screen_, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+    CloseClipboard();
 }
 
 std::vector<std::string> g_dropped;

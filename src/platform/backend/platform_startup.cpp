@@ -8,6 +8,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/clipboard.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
@@ -130,6 +131,7 @@ void PlatformShutdown() {
     ResetTimers();
     ResetQueues();
     ResetInput();
+    ResetClipboard();
     ResetWindowSystem();
     ResetClasses();
     InstallBackend(nullptr);

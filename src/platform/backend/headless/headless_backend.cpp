@@ -85,6 +85,7 @@ void HeadlessBackend::SetCursorShape(HCURSOR cursor, bool visible) {
 
 bool HeadlessBackend::PlaySound(const PcmSound& sound) {
     sounds_.push_back(sound);
+    sound_times_.push_back(clock_.TickCount());
     playing_ = true;
     return true;
 }

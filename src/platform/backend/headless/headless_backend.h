@@ -69,6 +69,8 @@ class HeadlessBackend : public Backend {
     COLORREF ScreenPixel(int x, int y) const;
     bool SaveScreenshot(const char* path) const;
     const std::vector<PcmSound>& Sounds() const { return sounds_; }
+    // The virtual time of each request in Sounds(), in the same order.
+    const std::vector<DWORD>& SoundTimes() const { return sound_times_; }
     HCURSOR CursorShape() const { return cursor_; }
     bool CursorVisible() const { return cursor_visible_; }
     POINT PointerPosition() const { return pointer_; }
@@ -93,6 +95,7 @@ class HeadlessBackend : public Backend {
     bool playing_ = false;
     int presents_ = 0;
     std::vector<PcmSound> sounds_;
+    std::vector<DWORD> sound_times_;
     std::string clipboard_;
 };
 
