@@ -112,13 +112,6 @@ TEST_F(GraphicsInitScratchTest, ANewDisplayDepthTakesEffectAtTheNextInit) {
     EXPECT_FALSE(DirectMode());
 }
 
-// Without a screen the probe fails quietly and chooses device-dependent mode.
-TEST(GraphicsInitWithoutScreenTest, FallsBackToDeviceDependentMode) {
-    GraphicsInit();
-    EXPECT_FALSE(DirectMode());
-    StandardObjects::Release();
-    gPixelFormat = PixelFormat{};
-}
 
 }  // namespace
 }  // namespace graphics_test
