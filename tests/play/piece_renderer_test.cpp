@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "play/cell_geometry.h"
+#include "puzzle/shade_pixel.h"
 #include "render_fixture.h"
 
 namespace {
@@ -247,6 +248,44 @@ TEST_P(PieceRendererTest, OnlyTheMarkerPieceOfAPinnedGroupCarriesTheBar) {
         // The bar is exactly 4 x 2.
         EXPECT_NE(ColourAt(*table, bar.x - 1, bar.y), 0u);
         EXPECT_NE(ColourAt(*table, bar.x, bar.y + 2), 0u);
+    }
+}
+
+// The bevel's light on the body's corners: 192 on the top left, 64 on the others.
+TEST_P(PieceRendererTest, CellsCarryTheBevelAfterPreparationAndEveryTurn) {
+    Cut(kSmallCut, true);
+    // Without the picture the bevel can only be drawn in greys.
+    bool greys = false;
+    auto expectCorners = [this, &greys](const SPuz& piece, const char* when) {
+        const int bx = piece.body.x - piece.cell.x;
+        const int by = piece.body.y - piece.cell.y;
+        const int w = piece.body.width;
+        const int h = piece.body.height;
+        const struct {
+            int dx, dy, light;
+        } kCorners[] = {{0, 0, 192}, {w - 1, 0, 64}, {0, h - 1, 64}, {w - 1, h - 1, 64}};
+        for (const auto& c : kCorners) {
+            const win::COLORREF grey = c.light >= 128 ? win::RGB(128, 128, 128) : 0;
+            EXPECT_EQ(ImageAt(piece, bx + c.dx, by + c.dy),
+                      greys ? grey : ShadePixel(ExpectedColour(piece, c.dx, c.dy), c.light))
+                << when << ", piece " << piece.index << " corner " << c.dx << "," << c.dy;
+        }
+    };
+    for (const SPuz& piece : puzzle_.pieces) {
+        expectCorners(piece, "prepared");
+        EXPECT_NE(piece.flags & kPieceBevelRedraw, 0u);
+    }
+    PieceRenderer fromPicture(canvas_, bevel_.get());
+    for (SPuz& piece : puzzle_.pieces) {
+        ASSERT_TRUE(fromPicture.TurnCell(piece, 1).Ok());
+        expectCorners(piece, "turned from the picture");
+    }
+    canvas_.picture = nullptr;
+    greys = true;
+    PieceRenderer fromCell(canvas_, bevel_.get());
+    for (SPuz& piece : puzzle_.pieces) {
+        ASSERT_TRUE(fromCell.TurnCell(piece, 3).Ok());
+        expectCorners(piece, "turned from the cell");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/dc_screen.h"
 #include "graphics/drag_sprite.h"
 #include "graphics/pack_colour.h"
+#include "play/canvas_bevel.h"
 #include "play/piece_renderer.h"
 #include "play/piece_sprite.h"
 #include "play/prepare_cell.h"
@@ -45,6 +46,7 @@ class RenderFixture : public graphics_test::SurfaceFixture,
     }
     void TearDown() override {
         painter_.reset();
+        bevel_.reset();
         picture_.reset();
         PieceRenderer::ReleaseScratch();
         ReleaseGroupMask();
@@ -54,7 +56,7 @@ class RenderFixture : public graphics_test::SurfaceFixture,
 
     bool Direct() const { return GetParam(); }
 
-    void Cut(const CutSpec& spec) {
+    void Cut(const CutSpec& spec, bool withBevel = false) {
         picture_ = Surface(spec.width, spec.height);
         ASSERT_TRUE(picture_->IsComplete());
         for (int y = 0; y < spec.height; ++y) {
@@ -70,7 +72,8 @@ class RenderFixture : public graphics_test::SurfaceFixture,
         SeedRandom(spec.seed);
         canvas_ = PieceCanvas{};
         canvas_.picture = picture_.get();
-        painter_ = std::make_unique<AtlasPainter>(canvas_, nullptr);
+        bevel_ = std::make_unique<CanvasBevel>(canvas_);
+        painter_ = std::make_unique<AtlasPainter>(canvas_, withBevel ? bevel_.get() : nullptr);
         Status status = MakePiezas(puzzle_, painter_.get());
         ASSERT_TRUE(status.Ok()) << status.Code();
         ASSERT_EQ(canvas_.imageAtlas->HasDirectPixels(), Direct());
@@ -94,6 +97,7 @@ class RenderFixture : public graphics_test::SurfaceFixture,
     std::unique_ptr<BmpBuf> picture_;
     Puzzle puzzle_;
     PieceCanvas canvas_;
+    std::unique_ptr<CanvasBevel> bevel_;
     std::unique_ptr<AtlasPainter> painter_;
 };
 
