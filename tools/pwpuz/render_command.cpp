@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,11 @@ int RunRenderCommand(CommandArgs args) {
     RenderRequest request;
     const char* problem = ReadRequest(args, request);
     if (*problem != '\0') return UsageError(RenderCommand(), problem);
+    std::error_code error;
+    if (!std::filesystem::is_directory(request.outDir, error)) {
+        const std::string message = std::string("no folder ") + request.outDir;
+        return Failure(message.c_str());
+    }
     win::StartHeadless(request.tableWidth, request.tableHeight, 32);
     GraphicsInit();
     const int result = Render(request);
