@@ -1,6 +1,12 @@
 // The direct-mode pixel loops of BmpBlit over 512 x 512 surfaces on 32- and
-// 16-bit displays, each measured against memcpy of the destination's bytes
-// in the same run: the "x_memcpy" counter is the ratio.
+// 16-bit displays, each measured against memcpy in the same run. The goal's
+// baseline is a memcpy of as many bytes as the operation touches: the block
+// of every surface it reads or writes (And and Tint: destination and source;
+// Masked and CutOut: those and the mask; Alpha: destination, source, second
+// and mask). It is timed as one memcpy of the destination's size per surface
+// touched: a single memcpy of the total would spill out of the cache that
+// the surfaces share and flatter the loops. "x_memcpy" is the ratio to that;
+// "x_memcpy_dest" the ratio to one memcpy of the destination's bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,7 +113,8 @@ struct Surfaces {
 };
 
 template <typename Op>
-void RunLoop(benchmark::State& state, Op op, MaskKind kind = MaskKind::kLevels) {
+void RunLoop(benchmark::State& state, int surfacesTouched, Op op,
+             MaskKind kind = MaskKind::kLevels) {
     const int size = static_cast<int>(state.range(0));
     UseDepth(static_cast<int>(state.range(1)));
     if (!DirectMode()) {
@@ -116,7 +123,8 @@ void RunLoop(benchmark::State& state, Op op, MaskKind kind = MaskKind::kLevels) 
     }
     Surfaces s(size, kind);
     const std::size_t bytes = static_cast<std::size_t>(size) * size * gPixelFormat.bytesPerPixel;
-    const double baseline = MemcpySeconds(bytes);
+    const double destBaseline = MemcpySeconds(bytes);
+    const double touchedBaseline = destBaseline * surfacesTouched;
     double best = 1e9;
     for (auto _ : state) {
         BmpBlit blit = s.Record(size);
@@ -126,28 +134,29 @@ void RunLoop(benchmark::State& state, Op op, MaskKind kind = MaskKind::kLevels) 
         benchmark::ClobberMemory();
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["x_memcpy"] = best / baseline;
+    state.counters["x_memcpy"] = best / touchedBaseline;
+    state.counters["x_memcpy_dest"] = best / destBaseline;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
 void BM_And(benchmark::State& state) {
-    RunLoop(state, [](BmpBlit& b) { b.And(); });
+    RunLoop(state, 2, [](BmpBlit& b) { b.And(); });
 }
 void BM_Masked(benchmark::State& state) {
-    RunLoop(state, [](BmpBlit& b) { b.Masked(); });
+    RunLoop(state, 3, [](BmpBlit& b) { b.Masked(); });
 }
 void BM_Alpha(benchmark::State& state) {
-    RunLoop(state, [](BmpBlit& b) { b.Alpha(); });
+    RunLoop(state, 4, [](BmpBlit& b) { b.Alpha(); });
 }
 void BM_AlphaShadowMask(benchmark::State& state) {
     RunLoop(
-        state, [](BmpBlit& b) { b.Alpha(); }, MaskKind::kShadow);
+        state, 4, [](BmpBlit& b) { b.Alpha(); }, MaskKind::kShadow);
 }
 void BM_CutOut(benchmark::State& state) {
-    RunLoop(state, [](BmpBlit& b) { b.CutOut(); });
+    RunLoop(state, 3, [](BmpBlit& b) { b.CutOut(); });
 }
 void BM_Tint(benchmark::State& state) {
-    RunLoop(state, [](BmpBlit& b) { b.Tint(win::RGB(224, 200, 160)); });
+    RunLoop(state, 2, [](BmpBlit& b) { b.Tint(win::RGB(224, 200, 160)); });
 }
 
 #define PW_SURFACES Args({512, 32})->Args({512, 16})
