@@ -185,6 +185,46 @@ TEST_P(BevelModesTest, KnobOnTheLeftSide) {
     EXPECT_EQ(ColourAt(*image_, 17, 33), kMarker);
 }
 
+// The same knob on a piece turned a quarter: own side 3 faces left, its tab (16, 30,
+// 7, 9) is traced transposed, row by row, with the transposed light.
+TEST_P(BevelModesTest, KnobOnTheLeftSideOfATurnedPiece) {
+    Prepare(80, 70, 80, 70);
+    Fill(*picture_, win::RGB(90, 160, 210));
+    ChooseBevelMode(false, false, picture_.get());
+    SPuz piece;
+    piece.rotation = 1;
+    piece.body = MakeRect(20, 20, 40, 40);
+    piece.cell = MakeRect(16, 20, 44, 40);
+    piece.pictureOrigin = Point{20, 20};
+    PieceSide& bottom = piece.sides[kSideBottom];
+    bottom.shape = 0;
+    bottom.tabDirection = kTabOut;
+    bottom.shapeKind = kShapeElliptical;
+    bottom.tab = MakeRect(16, 30, 7, 9);
+    DrawSideBevel(piece, canvas_, kSideLeft);
+
+    struct Expected {
+        int x, y, intensity;
+    };
+    const Expected expected[] = {
+        {19, 30, 192}, {19, 38, 64},  {18, 30, 192}, {18, 38, 64},  {17, 31, 220},
+        {17, 37, 92},  {16, 32, 248}, {16, 36, 120}, {16, 33, 226}, {16, 35, 156},
+        {16, 34, 198}, {20, 29, 192}, {20, 39, 192}, {20, 20, 192}, {20, 59, 192},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_EQ(ColourAt(*image_, e.x, e.y), Shaded(piece, e.x, e.y, e.intensity))
+            << e.x << "," << e.y;
+    }
+    for (int y = 30; y <= 38; ++y)
+        EXPECT_EQ(ColourAt(*image_, 20, y), kMarker) << y;
+    for (int y = 31; y <= 37; ++y)
+        EXPECT_EQ(ColourAt(*image_, 19, y), kMarker) << y;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 21; x < 80; ++x)
+            ASSERT_EQ(ColourAt(*image_, x, y), kMarker) << x << "," << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, BevelModesTest,
                          ::testing::Values(Surfaces::kDirect, Surfaces::kDevice),
                          [](const ::testing::TestParamInfo<Surfaces>& param) {
