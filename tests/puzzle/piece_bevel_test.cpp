@@ -334,6 +334,29 @@ TEST_F(BevelTest, SimpleModeShadesOnlyAfterAJoin) {
     ExpectSimpleJoins(*this, *image_, canvas_);
 }
 
+// A join redraws the side where it faces on the table: own side 1 of a piece turned
+// three quarters faces left; the unjoined top stays black.
+TEST_F(BevelTest, JoinedSideIsDrawnWhereItFaces) {
+    Prepare(40, 40, 80, 60);
+    Fill(*picture_, win::RGB(200, 120, 60));
+    SetBevelMode(BevelMode::kSimple);
+    SPuz piece = PlainPiece(3);
+    piece.sides[1].neighbour = 1;
+    piece.sides[2].neighbour = 2;
+    DrawBevel(piece, canvas_);
+    const Rect b = piece.body;
+    EXPECT_EQ(ColourAt(*image_, b.x, b.y + 3), kBlack);
+
+    piece.joinedSides = 1 << 1;
+    DrawBevel(piece, canvas_, 1);
+    EXPECT_EQ(ColourAt(*image_, b.x, b.y + 3), kGrey128);
+    EXPECT_EQ(ColourAt(*image_, b.x, b.y), kGrey128);
+    EXPECT_EQ(ColourAt(*image_, b.x + 3, b.y), kBlack);
+    // The border sides, own 0 and 3, face down and right: shaded dark, which is black.
+    EXPECT_EQ(ColourAt(*image_, b.x, b.Bottom()), kBlack);
+    EXPECT_EQ(ColourAt(*image_, b.Right(), b.y + 3), kBlack);
+}
+
 // The display has no grey 64: the nearest of its 16 colours stands for it.
 TEST_F(BevelTest, SixteenColourDisplayDrawsGreysAfterAJoin) {
     win::PlatformShutdown();
