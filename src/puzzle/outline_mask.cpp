@@ -1,12 +1,7 @@
 #include "puzzle/outline_mask.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 #include "graphics/bmp_buf.h"
-#include "graphics/dc_mem.h"
-#include "graphics/pack_colour.h"
+#include "puzzle/mask_painter.h"
 #include "puzzle/spuz.h"
 #include "puzzle/tab_clip.h"
 #include "puzzle/tab_tracer.h"
@@ -33,49 +28,6 @@ TabClip MaskClip(const Rect& body, int direction, bool inward) {
     }
     return clip;
 }
-
-// Paints black or white rectangles into the mask atlas: straight into the pixel memory
-// of a direct surface, through the drawing context otherwise.
-class MaskPainter {
-  public:
-    explicit MaskPainter(BmpBuf& mask)
-        : dc_(mask.Context()->Handle()),
-          pixels_(DirectSurface(&mask)),
-          black_(PackColour(0, 0, 0)),
-          white_(PackColour(255, 255, 255)) {}
-
-    void Paint(int x, int y, int w, int h, bool black) {
-        if (pixels_ == nullptr) {
-            win::PatBlt(dc_, x, y, w, h, black ? win::BLACKNESS : win::WHITENESS);
-            return;
-        }
-        const int left = std::max(x, 0);
-        const int top = std::max(y, 0);
-        const int right = std::min(x + w, pixels_->Width());
-        const int bottom = std::min(y + h, pixels_->Rows());
-        const std::uint32_t value = black ? black_ : white_;
-        const int bytes = pixels_->BytesPerPixel();
-        for (int row = top; row < bottom; ++row) {
-            FillRow(pixels_->PixelAt(left, row), right - left, value, bytes);
-        }
-    }
-
-  private:
-    static void FillRow(std::uint8_t* p, int count, std::uint32_t value, int bytes) {
-        if (bytes == 4) {
-            for (int i = 0; i < count; ++i, p += 4)
-                std::memcpy(p, &value, 4);
-            return;
-        }
-        for (int i = 0; i < count; ++i, p += bytes)
-            StorePixel(p, value, bytes);
-    }
-
-    win::HDC dc_;
-    BmpBufDIB* pixels_;
-    std::uint32_t black_;
-    std::uint32_t white_;
-};
 
 // A one-pixel-wide vertical line from row first down to row last, within the clip.
 void DrawColumn(MaskPainter& painter, const TabClip& clip, int column, int first, int last,
