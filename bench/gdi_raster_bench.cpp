@@ -3,17 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <map>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
 
 using namespace win;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::MemcpySeconds;
 
 struct Surface32 {
     Surface32(int w, int h) {
@@ -42,28 +42,6 @@ struct Surface32 {
     void* bits = nullptr;
 };
 
-// Seconds for one memcpy of `bytes` between two buffers (best of several).
-double MemcpySeconds(std::size_t bytes) {
-    static std::map<std::size_t, double> measured;
-    auto it = measured.find(bytes);
-    if (it != measured.end()) return it->second;
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = Clock::now();
-        constexpr int kRepeats = 10;
-        for (int i = 0; i < kRepeats; ++i) {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best =
-            std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kRepeats);
-    }
-    measured[bytes] = best;
-    return best;
-}
-
 void RunRop(benchmark::State& state, DWORD rop) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Surface32 source(w, h), dest(w, h);
@@ -76,7 +54,7 @@ void RunRop(benchmark::State& state, DWORD rop) {
         const auto start = Clock::now();
         BitBlt(dest.dc, 0, 0, w, h, source.dc, 0, 0, rop);
         benchmark::DoNotOptimize(dest.bits);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, bench::SecondsSince(start));
     }
     state.counters["x_memcpy"] = best / baseline;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "foundation/file_stream.h"
 #include "graphics/dib.h"
 #include "graphics/jpeg_lib.h"
@@ -21,15 +22,13 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
 // A smooth picture with some detail, compressed as a camera would (quality 85, 2 x 2 chroma).
-std::vector<JSAMPLE> PictureRow(int y) {
-    std::vector<JSAMPLE> row(kWidth * 3);
+void FillPictureRow(int y, std::vector<JSAMPLE>& row) {
     for (int x = 0; x < kWidth; ++x) {
         const double wave = std::sin(x * 0.013) * std::cos(y * 0.017);
         row[3 * x] = static_cast<JSAMPLE>(127 + 100 * wave + (x * y) % 23);
         row[3 * x + 1] = static_cast<JSAMPLE>((x / 7 + y / 5) % 256);
         row[3 * x + 2] = static_cast<JSAMPLE>(255 * y / kHeight);
     }
-    return row;
 }
 
 const std::string& PicturePath() {
@@ -37,27 +36,7 @@ const std::string& PicturePath() {
         char folder[] = "/tmp/pw-jpeg-bench-XXXXXX";
         if (mkdtemp(folder) == nullptr) std::abort();
         std::string file = std::string(folder) + "/picture.jpg";
-        FILE* out = std::fopen(file.c_str(), "wb");
-        jpeg_compress_struct cinfo{};
-        jpeg_error_mgr errors{};
-        cinfo.err = jpeg_std_error(&errors);
-        jpeg_create_compress(&cinfo);
-        jpeg_stdio_dest(&cinfo, out);
-        cinfo.image_width = kWidth;
-        cinfo.image_height = kHeight;
-        cinfo.input_components = 3;
-        cinfo.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&cinfo);
-        jpeg_set_quality(&cinfo, 85, kJpegTrue);
-        jpeg_start_compress(&cinfo, kJpegTrue);
-        for (int y = 0; y < kHeight; ++y) {
-            std::vector<JSAMPLE> row = PictureRow(y);
-            JSAMPROW rows[1] = {row.data()};
-            jpeg_write_scanlines(&cinfo, rows, 1);
-        }
-        jpeg_finish_compress(&cinfo);
-        jpeg_destroy_compress(&cinfo);
-        std::fclose(out);
+        bench::WriteJpeg(file, kWidth, kHeight, 85, FillPictureRow);
         return file;
     }();
     return path;

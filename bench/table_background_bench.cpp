@@ -3,11 +3,11 @@
 // table-sized bitmap (the floor for a paint), and preparing the tinted tile.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -17,9 +17,6 @@
 #include "platform/user/user.h"
 #include "play/table_background.h"
 #include "play/table_background_window.h"
-
-// After our headers: libjpeg defines TRUE and FALSE as macros.
-#include <jpeglib.h>
 
 namespace {
 
@@ -39,29 +36,12 @@ class BenchTable : public BackgroundWindow {
     win::HWND window = nullptr;
 };
 
+// A diagonal ramp at libjpeg's default quality.
 void WriteTexture(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = kTextureSide;
-    cinfo.image_height = kTextureSide;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(kTextureSide * 3);
-    for (int y = 0; y < kTextureSide; ++y) {
+    bench::WriteJpeg(path, kTextureSide, kTextureSide, 75, [](int y, std::vector<JSAMPLE>& row) {
         for (int x = 0; x < kTextureSide * 3; ++x)
             row[x] = static_cast<JSAMPLE>((x * 5 + y * 3) & 0xFF);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(file);
+    });
 }
 
 // The screen, a full-screen table window and its background.

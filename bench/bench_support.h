@@ -1,0 +1,78 @@
+// Helpers shared by the benchmark programs: the memcpy baseline behind the
+// "x_memcpy" ratios, timing of single runs, and a JPEG file written from rows
+// of RGB samples.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graphics/jpeg_lib.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Seconds for one memcpy of `bytes` between two buffers (best of several),
+// measured once per size and remembered for the rest of the run.
+inline double MemcpySeconds(std::size_t bytes) {
+    static std::map<std::size_t, double> measured;
+    auto it = measured.find(bytes);
+    if (it != measured.end()) return it->second;
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = Clock::now();
+        constexpr int kRepeats = 10;
+        for (int i = 0; i < kRepeats; ++i) {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        best = std::min(best, SecondsSince(start) / kRepeats);
+    }
+    measured[bytes] = best;
+    return best;
+}
+
+// Writes an RGB JPEG of `width` x `height` at `quality`; `fillRow(y, row)`
+// fills the 3 * width samples of row y. A file that cannot be made ends the run.
+template <typename FillRow>
+void WriteJpeg(const std::string& path, int width, int height, int quality, FillRow fillRow) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) std::abort();
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, kJpegTrue);
+    jpeg_start_compress(&cinfo, kJpegTrue);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        fillRow(y, row);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(out);
+}
+
+}  // namespace bench
