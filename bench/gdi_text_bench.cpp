@@ -47,32 +47,33 @@ class TextCanvas {
     HGDIOBJ old_bitmap_, old_font_;
 };
 
-void BM_TextOutAntiAliased32(benchmark::State& state) {
-    TextCanvas canvas(ANTIALIASED_QUALITY, 32);
+void DrawLineRepeatedly(benchmark::State& state, const TextCanvas& canvas) {
     for (auto _ : state)
         benchmark::DoNotOptimize(TextOutA(canvas.Dc(), 4, 16, kLine, 40));
+}
+
+void BM_TextOutAntiAliased32(benchmark::State& state) {
+    TextCanvas canvas(ANTIALIASED_QUALITY, 32);
+    DrawLineRepeatedly(state, canvas);
 }
 BENCHMARK(BM_TextOutAntiAliased32);
 
 void BM_TextOutCrisp32(benchmark::State& state) {
     TextCanvas canvas(NONANTIALIASED_QUALITY, 32);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TextOutA(canvas.Dc(), 4, 16, kLine, 40));
+    DrawLineRepeatedly(state, canvas);
 }
 BENCHMARK(BM_TextOutCrisp32);
 
 void BM_TextOutOpaque32(benchmark::State& state) {
     TextCanvas canvas(ANTIALIASED_QUALITY, 32);
     SetBkMode(canvas.Dc(), OPAQUE);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TextOutA(canvas.Dc(), 4, 16, kLine, 40));
+    DrawLineRepeatedly(state, canvas);
 }
 BENCHMARK(BM_TextOutOpaque32);
 
 void BM_TextOutAntiAliased16(benchmark::State& state) {
     TextCanvas canvas(ANTIALIASED_QUALITY, 16);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TextOutA(canvas.Dc(), 4, 16, kLine, 40));
+    DrawLineRepeatedly(state, canvas);
 }
 BENCHMARK(BM_TextOutAntiAliased16);
 
