@@ -78,6 +78,8 @@ struct DeviceContext {
 
 // The DC behind a handle, or null for an unknown handle.
 DeviceContext* LookupDC(HDC hdc);
+// The same, with ERROR_INVALID_HANDLE as the last error for an unknown handle.
+DeviceContext* LookupDCOrFail(HDC hdc);
 
 // ---- For the window system ----
 // A DC drawing on the screen surface with its device (0, 0) at `origin`

@@ -15,12 +15,6 @@ RegionObject* RegionOrFail(HRGN rgn) {
     return object;
 }
 
-DeviceContext* DcOrFail(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
-    if (dc == nullptr) SetLastError(ERROR_INVALID_HANDLE);
-    return dc;
-}
-
 // A region given in logical coordinates, in surface coordinates.
 Region ToSurface(const DeviceContext& dc, const Region& region) {
     Region moved = region;
@@ -136,7 +130,7 @@ BOOL EqualRgn(HRGN a, HRGN b) {
 namespace {
 
 BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     RegionObject* object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr) return FALSE;
     const Region region = ToSurface(*dc, object->region);
@@ -148,7 +142,7 @@ BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
 }  // namespace
 
 BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     if (LookupBrush(brush) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -159,7 +153,7 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PaintRgn(HDC hdc, HRGN rgn) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const Pattern pattern = PatternForBrush(*dc, dc->state.brush);
     return PaintRegionWith(hdc, rgn, &pattern, Rop3FromRop2(dc->state.rop2));
@@ -170,7 +164,7 @@ BOOL InvertRgn(HDC hdc, HRGN rgn) {
 }
 
 BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     RegionObject* object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr || LookupBrush(brush) == nullptr) return FALSE;
     if (width < 1 || height < 1) return FALSE;
@@ -195,7 +189,7 @@ BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
 }
 
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (rgn == nullptr) {
         if (mode != RGN_COPY) {
@@ -239,7 +233,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::And);
@@ -248,7 +242,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::Diff);
@@ -257,7 +251,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (dc->state.clip) {
         dc->state.clip->Offset(dx, dy);
@@ -267,7 +261,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 }
 
 int GetClipBox(HDC hdc, LPRECT out) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr || out == nullptr) return ERROR;
     const Region& clip = dc->EffectiveClip();
     RECT box = clip.Box();
@@ -277,7 +271,7 @@ int GetClipBox(HDC hdc, LPRECT out) {
 }
 
 int GetClipRgn(HDC hdc, HRGN out) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     RegionObject* object = RegionOrFail(out);
     if (dc == nullptr || object == nullptr) return -1;
     if (!dc->state.clip) return 0;
@@ -286,14 +280,14 @@ int GetClipRgn(HDC hdc, HRGN out) {
 }
 
 BOOL PtVisible(HDC hdc, int x, int y) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const POINT p = dc->ToSurface(POINT{x, y});
     return dc->EffectiveClip().Contains(p.x, p.y) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC hdc, const RECT* rect) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (dc == nullptr || rect == nullptr) return FALSE;
     const RECT r = OffsetRectBy(NormalizedRect(*rect), dc->OffsetX(), dc->OffsetY());
     return dc->EffectiveClip().Intersects(r) ? TRUE : FALSE;

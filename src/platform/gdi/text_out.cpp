@@ -10,12 +10,6 @@ namespace win {
 
 namespace {
 
-DeviceContext* DcOrFail(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
-    if (!dc) SetLastError(ERROR_INVALID_HANDLE);
-    return dc;
-}
-
 // Where the run goes, and the current position afterwards (TA_UPDATECP).
 LONG DrawAtAlignment(DeviceContext& dc, LONG x, LONG y, TextRun& run) {
     UINT align = dc.state.text_align;
@@ -31,7 +25,7 @@ LONG DrawAtAlignment(DeviceContext& dc, LONG x, LONG y, TextRun& run) {
 }  // namespace
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return GDI_ERROR;
     UINT old = dc->state.text_align;
     dc->state.text_align = align;
@@ -39,12 +33,12 @@ UINT SetTextAlign(HDC hdc, UINT align) {
 }
 
 UINT GetTextAlign(HDC hdc) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     return dc ? dc->state.text_align : GDI_ERROR;
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return static_cast<int>(0x80000000u);
     int old = dc->state.text_char_extra;
     dc->state.text_char_extra = extra;
@@ -52,13 +46,13 @@ int SetTextCharacterExtra(HDC hdc, int extra) {
 }
 
 int GetTextCharacterExtra(HDC hdc) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     return dc ? dc->state.text_char_extra : static_cast<int>(0x80000000u);
 }
 
 BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                  const INT* dx) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return FALSE;
     if (count > 0 && !text) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -83,7 +77,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
 }
 
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!size || count < 0 || (count > 0 && !text)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -112,7 +106,7 @@ BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int count, int max_extent, LPIN
 }
 
 BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!widths || first > last || last > 0xFF) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -127,7 +121,7 @@ BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
 }
 
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!tm) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -164,7 +158,7 @@ BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
 }
 
 int GetTextFaceA(HDC hdc, int count, LPSTR face) {
-    DeviceContext* dc = DcOrFail(hdc);
+    DeviceContext* dc = LookupDCOrFail(hdc);
     if (!dc) return 0;
     const std::string& name = FontForDC(*dc).face_name;
     if (!face) return static_cast<int>(name.size()) + 1;
