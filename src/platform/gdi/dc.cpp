@@ -123,6 +123,12 @@ DeviceContext* LookupDC(HDC hdc) {
     return it == table.dcs.end() ? nullptr : it->second.get();
 }
 
+DeviceContext* LookupDCOrFail(HDC hdc) {
+    DeviceContext* dc = LookupDC(hdc);
+    if (dc == nullptr) SetLastError(ERROR_INVALID_HANDLE);
+    return dc;
+}
+
 void RetargetScreenDCs() {
     std::shared_ptr<Surface> screen = ScreenSurface();
     DcTable& table = Dcs();
