@@ -357,6 +357,14 @@ BOOL SetPoint(HDC hdc, POINT DcState::*member, POINT value, LPPOINT old, bool cl
     });
 }
 
+BOOL OffsetPoint(HDC hdc, POINT DcState::*member, int dx, int dy, LPPOINT old) {
+    return WithDC(hdc, [&](DeviceContext& dc) {
+        if (old != nullptr) *old = dc.state.*member;
+        (dc.state.*member).x += dx;
+        (dc.state.*member).y += dy;
+    });
+}
+
 BOOL GetPoint(HDC hdc, POINT DcState::*member, LPPOINT out) {
     return WithDC(hdc, [&](DeviceContext& dc) {
         if (out != nullptr) *out = dc.state.*member;
@@ -393,11 +401,7 @@ BOOL GetWindowOrgEx(HDC hdc, LPPOINT out) {
 }
 
 BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-    return WithDC(hdc, [&](DeviceContext& dc) {
-        if (old != nullptr) *old = dc.state.window_org;
-        dc.state.window_org.x += dx;
-        dc.state.window_org.y += dy;
-    });
+    return OffsetPoint(hdc, &DcState::window_org, dx, dy, old);
 }
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
@@ -409,11 +413,7 @@ BOOL GetViewportOrgEx(HDC hdc, LPPOINT out) {
 }
 
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-    return WithDC(hdc, [&](DeviceContext& dc) {
-        if (old != nullptr) *old = dc.state.viewport_org;
-        dc.state.viewport_org.x += dx;
-        dc.state.viewport_org.y += dy;
-    });
+    return OffsetPoint(hdc, &DcState::viewport_org, dx, dy, old);
 }
 
 BOOL LPtoDP(HDC hdc, LPPOINT points, int count) {
