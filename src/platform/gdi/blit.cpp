@@ -116,6 +116,16 @@ std::vector<LONG> ColumnMap(const Geometry& g, const Surface& source) {
     return columns;
 }
 
+// Narrows the destination columns [first, last) to those with a source
+// column; false when none has one. The mapping is monotonic, so they are one run.
+bool SourcedColumns(const std::vector<LONG>& columns, LONG dest_left, LONG& first, LONG& last) {
+    while (first < last && columns[first - dest_left] < 0)
+        ++first;
+    while (last > first && columns[last - 1 - dest_left] < 0)
+        --last;
+    return first < last;
+}
+
 void StretchRows(DeviceContext& dc, const Geometry& g, const Surface& source,
                  const PixelConverter& converter, BYTE rop, const Pattern* pattern) {
     Surface& target = *dc.surface;
@@ -124,13 +134,8 @@ void StretchRows(DeviceContext& dc, const Geometry& g, const Surface& source,
     std::vector<DWORD> source_row(static_cast<std::size_t>(source.Width()));
     RowBuffers buffers;
     ForEachClipRect(dc, g.dest, [&](const RECT& r) {
-        // The mapping is monotonic, so the columns with a source are one run.
         LONG first = r.left, last = r.right;
-        while (first < last && columns[first - g.dest.left] < 0)
-            ++first;
-        while (last > first && columns[last - 1 - g.dest.left] < 0)
-            --last;
-        if (first >= last) return;
+        if (!SourcedColumns(columns, g.dest.left, first, last)) return;
         const LONG a = columns[first - g.dest.left], b = columns[last - 1 - g.dest.left];
         const LONG low = std::min(a, b), count = std::max(a, b) - low + 1;
         buffers.Reserve(last - first);
@@ -182,11 +187,7 @@ void StretchRowsCombining(DeviceContext& dc, const Geometry& g, const Surface& s
     RowBuffers buffers;
     ForEachClipRect(dc, g.dest, [&](const RECT& r) {
         LONG first = r.left, last = r.right;
-        while (first < last && columns[first - g.dest.left] < 0)
-            ++first;
-        while (last > first && columns[last - 1 - g.dest.left] < 0)
-            --last;
-        if (first >= last) return;
+        if (!SourcedColumns(columns, g.dest.left, first, last)) return;
         buffers.Reserve(last - first);
         DWORD* values = buffers.source.data();
         for (LONG y = r.top; y < r.bottom; ++y) {
