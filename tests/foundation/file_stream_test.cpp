@@ -15,17 +15,6 @@ namespace {
 
 class FileStreamTest : public ::testing::Test {
   protected:
-    std::string Make(const std::string& name, const std::string& content) {
-        std::string path = scratch.Path(name);
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-    static std::string Content(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
     static bool Contains(const char* text, const std::string& part) {
         return text != nullptr && std::string(text).find(part) != std::string::npos;
     }
@@ -49,18 +38,18 @@ TEST_F(FileStreamTest, CreateIfMissingLeavesTheNewFileOpenForReadingAndWriting) 
     EXPECT_EQ(stream.Size(), 6);
     EXPECT_TRUE(stream.Close().Ok());
     EXPECT_FALSE(stream.IsOpen());
-    EXPECT_EQ(Content(path), "abcdef");
+    EXPECT_EQ(ScratchFolder::Contents(path), "abcdef");
     EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(FileStreamTest, CreateEmptiesAndStaysWritableEvenWhenAskedReadOnly) {
-    std::string path = Make("old.bin", "old contents");
+    std::string path = scratch.Write("old.bin", "old contents");
     FileStream stream(path.c_str());
     ASSERT_TRUE(stream.Open(FileStream::kCreate | FileStream::kReadOnly).Ok());
     EXPECT_EQ(stream.Size(), 0);
     EXPECT_TRUE(stream.Write("new", 3).Ok());
     stream.Close();
-    EXPECT_EQ(Content(path), "new");
+    EXPECT_EQ(ScratchFolder::Contents(path), "new");
 
     ASSERT_TRUE(stream.Open(FileStream::kCreateIfMissing).Ok());
     EXPECT_EQ(stream.Size(), 3);  // an existing file is kept
@@ -103,7 +92,7 @@ TEST_F(FileStreamTest, TransfersOnAClosedStreamOpenAndCloseAroundThemselves) {
     FileStream stream(path.c_str());
     EXPECT_TRUE(stream.Write("hello", 5).Ok());
     EXPECT_FALSE(stream.IsOpen());
-    EXPECT_EQ(Content(path), "hello");
+    EXPECT_EQ(ScratchFolder::Contents(path), "hello");
     char buffer[8] = {};
     EXPECT_EQ(stream.Read(buffer, 3), 3);
     EXPECT_STREQ(buffer, "hel");
@@ -112,7 +101,7 @@ TEST_F(FileStreamTest, TransfersOnAClosedStreamOpenAndCloseAroundThemselves) {
 }
 
 TEST_F(FileStreamTest, AutomaticOpenOfAReadOnlyFileReads) {
-    std::string path = Make("ro.bin", "data");
+    std::string path = scratch.Write("ro.bin", "data");
     FileStream stream(path.c_str());
     ASSERT_TRUE(stream.SetWritable(false));
     char buffer[8] = {};
@@ -149,7 +138,7 @@ TEST_F(FileStreamTest, SeekOnAClosedStreamFailsWithTheSystemNumber) {
 }
 
 TEST_F(FileStreamTest, CloseRefusedBySystemIsCode21WithTheSystemError) {
-    FileStream stream(Make("c.bin", "x").c_str());
+    FileStream stream(scratch.Write("c.bin", "x").c_str());
     ASSERT_TRUE(stream.Open(0).Ok());
     ::close(stream.Handle());
     Status closed = stream.Close();
@@ -160,7 +149,7 @@ TEST_F(FileStreamTest, CloseRefusedBySystemIsCode21WithTheSystemError) {
 }
 
 TEST_F(FileStreamTest, SizeOfClosedAndMissingFiles) {
-    FileStream stream(Make("s.bin", "12345").c_str());
+    FileStream stream(scratch.Write("s.bin", "12345").c_str());
     EXPECT_EQ(stream.Size(), 5);
     EXPECT_TRUE(stream.Exists());
     FileStream missing(scratch.Path("none").c_str());
@@ -171,7 +160,7 @@ TEST_F(FileStreamTest, SizeOfClosedAndMissingFiles) {
 }
 
 TEST_F(FileStreamTest, DeleteMapsTheSystemErrorThroughTheRuntimeTable) {
-    std::string path = Make("d.bin", "x");
+    std::string path = scratch.Write("d.bin", "x");
     FileStream stream(path.c_str());
     ASSERT_TRUE(stream.Open(0).Ok());
     EXPECT_TRUE(stream.Delete().Ok());
@@ -182,7 +171,7 @@ TEST_F(FileStreamTest, DeleteMapsTheSystemErrorThroughTheRuntimeTable) {
     EXPECT_EQ(missing.Code(), 3u);
     EXPECT_TRUE(Contains(missing.Text(), path));
 
-    FileStream protectedFile(Make("p.bin", "x").c_str());
+    FileStream protectedFile(scratch.Write("p.bin", "x").c_str());
     protectedFile.SetWritable(false);
     Status denied = protectedFile.Delete();
     EXPECT_EQ(denied.Code(), 21u);
@@ -190,7 +179,7 @@ TEST_F(FileStreamTest, DeleteMapsTheSystemErrorThroughTheRuntimeTable) {
 }
 
 TEST_F(FileStreamTest, SetSizeTruncatesAndKeepsThePosition) {
-    std::string path = Make("t.bin", "0123456789");
+    std::string path = scratch.Write("t.bin", "0123456789");
     FileStream stream(path.c_str());
     ASSERT_TRUE(stream.Open(0).Ok());
     ASSERT_TRUE(stream.Seek(3).Ok());
@@ -199,11 +188,11 @@ TEST_F(FileStreamTest, SetSizeTruncatesAndKeepsThePosition) {
     EXPECT_EQ(stream.Size(), 5);
     EXPECT_TRUE(stream.SetSize(8).Ok());
     stream.Close();
-    EXPECT_EQ(Content(path), std::string("01234\0\0\0", 8));
+    EXPECT_EQ(ScratchFolder::Contents(path), std::string("01234\0\0\0", 8));
 }
 
 TEST_F(FileStreamTest, SetPathAndDestructionCloseTheFile) {
-    std::string first = Make("1.bin", "one");
+    std::string first = scratch.Write("1.bin", "one");
     auto* stream = new FileStream(first.c_str());
     ASSERT_TRUE(stream->Open(0).Ok());
     win::HFILE handle = stream->Handle();
@@ -218,7 +207,7 @@ TEST_F(FileStreamTest, SetPathAndDestructionCloseTheFile) {
 }
 
 TEST_F(FileStreamTest, CountedTextReadsALengthThenTheBytes) {
-    std::string path = Make("counted.bin", std::string("\x05\x00Hello\x02\x00", 9));
+    std::string path = scratch.Write("counted.bin", std::string("\x05\x00Hello\x02\x00", 9));
     FileStream stream(path.c_str());
     ASSERT_TRUE(stream.Open(FileStream::kReadOnly).Ok());
     VString text;

@@ -17,23 +17,12 @@ using namespace win;
 
 class FilesTest : public ::testing::Test {
   protected:
-    std::string Make(const std::string& name, const std::string& content) {
-        std::string path = scratch.Path(name);
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-    static std::string Content(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
     ScratchFolder scratch;
     OFSTRUCT info{};
 };
 
 TEST_F(FilesTest, CreateEmptiesAndTransfersThroughOneHandle) {
-    std::string path = Make("a.bin", "old contents");
+    std::string path = scratch.Write("a.bin", "old contents");
     HFILE file = OpenFile(path.c_str(), &info, OF_CREATE | OF_READWRITE);
     ASSERT_GT(file, 0);
     EXPECT_EQ(_lwrite(file, "hello world", 11), 11u);
@@ -44,7 +33,7 @@ TEST_F(FilesTest, CreateEmptiesAndTransfersThroughOneHandle) {
     EXPECT_EQ(_llseek(file, 0, FILE_END), 11);
     EXPECT_EQ(_llseek(file, -3, FILE_CURRENT), 8);
     EXPECT_EQ(_lclose(file), 0);
-    EXPECT_EQ(Content(path), "hello world");
+    EXPECT_EQ(ScratchFolder::Contents(path), "hello world");
 }
 
 struct OpenFailure {
@@ -72,18 +61,18 @@ TEST_F(FilesTest, FailedOpensAnswerTheSystemError) {
 }
 
 TEST_F(FilesTest, ReadOnlyHandleRefusesWrites) {
-    std::string path = Make("r.bin", "abc");
+    std::string path = scratch.Write("r.bin", "abc");
     HFILE file = OpenFile(path.c_str(), &info, OF_READ);
     ASSERT_GT(file, 0);
     EXPECT_EQ(_lwrite(file, "x", 1), static_cast<UINT>(HFILE_ERROR));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     _lclose(file);
-    EXPECT_EQ(Content(path), "abc");
+    EXPECT_EQ(ScratchFolder::Contents(path), "abc");
 }
 
 TEST_F(FilesTest, BackslashesSeparateFolders) {
     ::mkdir(scratch.Path("sub").c_str(), 0777);
-    std::string path = Make("sub/b.txt", "xyz");
+    std::string path = scratch.Write("sub/b.txt", "xyz");
     std::string windows_style = scratch.Root() + "\\sub\\b.txt";
     HFILE file = OpenFile(windows_style.c_str(), &info, OF_READ);
     ASSERT_GT(file, 0);
@@ -99,25 +88,25 @@ TEST_F(FilesTest, CloseOfABadHandleFails) {
 }
 
 TEST_F(FilesTest, ChsizeTruncatesAndExtendsWithZeros) {
-    std::string path = Make("c.bin", "abcdef");
+    std::string path = scratch.Write("c.bin", "abcdef");
     HFILE file = OpenFile(path.c_str(), &info, OF_READWRITE);
     ASSERT_GT(file, 0);
     EXPECT_EQ(_chsize(file, 3), 0);
-    EXPECT_EQ(Content(path), "abc");
+    EXPECT_EQ(ScratchFolder::Contents(path), "abc");
     EXPECT_EQ(_chsize(file, 5), 0);
-    EXPECT_EQ(Content(path), std::string("abc\0\0", 5));
+    EXPECT_EQ(ScratchFolder::Contents(path), std::string("abc\0\0", 5));
     EXPECT_EQ(_chsize(file, -1), -1);
     _lclose(file);
 }
 
 TEST_F(FilesTest, DeleteAndMoveFollowTheWindowsRules) {
-    std::string a = Make("a.txt", "a");
-    std::string b = Make("b.txt", "b");
+    std::string a = scratch.Write("a.txt", "a");
+    std::string b = scratch.Write("b.txt", "b");
     EXPECT_FALSE(MoveFileA(a.c_str(), b.c_str()));  // never replaces
     EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
     std::string c = scratch.Path("c.txt");
     EXPECT_TRUE(MoveFileA(a.c_str(), c.c_str()));
-    EXPECT_EQ(Content(c), "a");
+    EXPECT_EQ(ScratchFolder::Contents(c), "a");
 
     EXPECT_TRUE(DeleteFileA(c.c_str()));
     EXPECT_FALSE(DeleteFileA(c.c_str()));
@@ -133,7 +122,7 @@ TEST_F(FilesTest, FoldersAreMadeAndRemovedOnce) {
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_FALSE(CreateDirectoryA(scratch.Path("no/such").c_str(), nullptr));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
-    Make("made/inside", "x");
+    scratch.Write("made/inside", "x");
     EXPECT_FALSE(RemoveDirectoryA(folder.c_str()));
     EXPECT_EQ(GetLastError(), ERROR_DIR_NOT_EMPTY);
     EXPECT_TRUE(DeleteFileA((folder + "/inside").c_str()));
@@ -141,7 +130,7 @@ TEST_F(FilesTest, FoldersAreMadeAndRemovedOnce) {
 }
 
 TEST_F(FilesTest, AttributesReportFoldersSizesAndReadOnly) {
-    std::string path = Make("s.bin", "12345");
+    std::string path = scratch.Write("s.bin", "12345");
     WIN32_FILE_ATTRIBUTE_DATA data{};
     ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
     EXPECT_EQ(data.nFileSizeLow, 5u);
@@ -161,7 +150,7 @@ TEST_F(FilesTest, AttributesReportFoldersSizesAndReadOnly) {
 }
 
 TEST_F(FilesTest, ReadOnlyAttributeStopsEveryWriter) {
-    std::string path = Make("ro.bin", "x");
+    std::string path = scratch.Write("ro.bin", "x");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(OpenFile(path.c_str(), &info, OF_READWRITE), HFILE_ERROR);
     EXPECT_EQ(info.nErrCode, ERROR_ACCESS_DENIED);

@@ -21,10 +21,7 @@ class ProfileTest : public ::testing::Test {
         std::ofstream(WinIni(), std::ios::binary) << text;
     }
 
-    std::string WinIniText() const {
-        std::ifstream file(WinIni(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string WinIniText() const { return ScratchFolder::Contents(WinIni()); }
 
     std::string Get(const char* section, const char* key, const char* fallback = "",
                     DWORD size = 256) {

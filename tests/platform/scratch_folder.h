@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         saved_tmpdir_ = Saved("TMPDIR");
         saved_config_ = Saved("XDG_CONFIG_HOME");
@@ -41,7 +43,20 @@ public:
     std::string ConfigDir() const { return root_ + "/config"; }
     std::string Path(const std::string& name) const { return root_ + "/" + name; }
 
-private:
+    // Writes `content` to the file `name` in the folder; answers its path.
+    std::string Write(const std::string& name, const std::string& content) const {
+        std::string path = Path(name);
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    // Everything in a file ("" when it cannot be read).
+    static std::string Contents(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+  private:
     static std::optional<std::string> Saved(const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
