@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi_test_support.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
@@ -81,19 +82,7 @@ class ShapeTest : public testing::Test {
     }
 
     // Bounding box of the pixels that are not white.
-    RECT Ink() const {
-        RECT r{w_, h_, 0, 0};
-        for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) {
-                if (GetPixel(dc_, x, y) == kWhite) continue;
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-        }
-        return r;
-    }
+    RECT Ink() const { return gdi_test::InkBox(dc_, w_, h_); }
 
     int Count(COLORREF c) const {
         int n = 0;

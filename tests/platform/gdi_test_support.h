@@ -2,6 +2,7 @@
 // memory DC that owns the bitmap selected in it.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +104,22 @@ inline win::HBITMAP MonoBitmap(const std::vector<const char*>& rows) {
         }
     }
     return win::CreateBitmap(width, height, 1, 1, bits.data());
+}
+
+// Bounding box of the pixels of the w x h area at (0, 0) that are not white
+// (left/top past right/bottom when every pixel is white).
+inline win::RECT InkBox(win::HDC dc, int w, int h) {
+    win::RECT r{w, h, 0, 0};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (win::GetPixel(dc, x, y) == win::RGB(255, 255, 255)) continue;
+            r.left = std::min<win::LONG>(r.left, x);
+            r.top = std::min<win::LONG>(r.top, y);
+            r.right = std::max<win::LONG>(r.right, x + 1);
+            r.bottom = std::max<win::LONG>(r.bottom, y + 1);
+        }
+    }
+    return r;
 }
 
 }  // namespace gdi_test

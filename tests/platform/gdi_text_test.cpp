@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi_test_support.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
@@ -71,19 +72,7 @@ class TextTest : public testing::Test {
 
     void Clear() { PatBlt(dc_, 0, 0, w_, h_, WHITENESS); }
 
-    RECT Ink() const {
-        RECT r{w_, h_, 0, 0};
-        for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) {
-                if (GetPixel(dc_, x, y) == kWhite) continue;
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-        }
-        return r;
-    }
+    RECT Ink() const { return gdi_test::InkBox(dc_, w_, h_); }
 
     std::set<COLORREF> Colours() const {
         std::set<COLORREF> out;
