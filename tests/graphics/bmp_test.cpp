@@ -21,6 +21,7 @@
 #include "graphics/pal.h"
 #include "headless_fixture.h"
 #include "jpeg_fixture.h"
+#include "picture_file_fixture.h"
 
 namespace {
 
@@ -63,17 +64,8 @@ void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
         b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-class BmpTest : public graphics_test::HeadlessFixture {
+class BmpTest : public graphics_test::PictureFileFixture {
   protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        screen_ = std::make_unique<DCScreen>();
-    }
-    void TearDown() override {
-        screen_.reset();
-        HeadlessFixture::TearDown();
-    }
-
     // Writes d at offset of a file that holds offset filler bytes; answers the file.
     Bytes WriteAt(Dib& d, long offset, const char* name = "picture.bmp") {
         FileStream stream(files_.Write(name, Bytes{}, offset).c_str());
@@ -86,10 +78,6 @@ class BmpTest : public graphics_test::HeadlessFixture {
         FileStream stream(files_.Write("read.bmp", data, offset).c_str());
         return ReadBmp(d, stream, offset);
     }
-
-    ScratchFiles files_;
-    ErrorCapture boxes_;
-    std::unique_ptr<DCScreen> screen_;
 };
 
 TEST_F(BmpTest, ATrueColourPictureRoundTripsAtAnOffset) {

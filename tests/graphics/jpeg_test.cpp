@@ -21,6 +21,7 @@
 #include "graphics/pal.h"
 #include "headless_fixture.h"
 #include "jpeg_fixture.h"
+#include "picture_file_fixture.h"
 #include "platform/backend/headless/virtual_clock.h"
 
 namespace {
@@ -80,26 +81,13 @@ std::set<int> IndicesUsed(const Dib& d) {
     return used;
 }
 
-class JpegTest : public graphics_test::HeadlessFixture {
+class JpegTest : public graphics_test::PictureFileFixture {
   protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        screen_ = std::make_unique<DCScreen>();
-    }
-    void TearDown() override {
-        screen_.reset();
-        HeadlessFixture::TearDown();
-    }
-
     Status Decode(Dib& d, const Bytes& jpeg, int colours, unsigned flags, Pal* palette = nullptr,
                   long offset = 0) {
         FileStream stream(files_.Write("picture.jpg", jpeg, offset).c_str());
         return ReadJpeg(d, stream, offset, colours, flags, palette);
     }
-
-    ScratchFiles files_;
-    ErrorCapture boxes_;
-    std::unique_ptr<DCScreen> screen_;
 };
 
 TEST_F(JpegTest, FullColourGivesBottomUpBlueGreenRedRowsPaddedToFourBytes) {
