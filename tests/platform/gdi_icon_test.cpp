@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gdi_test_support.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icon.h"
 #include "platform/gdi/resource.h"
@@ -16,21 +17,8 @@ constexpr COLORREF kGreen = RGB(0, 200, 0);
 
 class IconTest : public testing::Test {
   protected:
-    void SetUp() override {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, -40, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(kGreen);
-    }
-    void TearDown() override {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-        ClearResources();
-    }
+    void SetUp() override { Fill(kGreen); }
+    void TearDown() override { ClearResources(); }
 
     void Fill(COLORREF c) {
         HBRUSH b = CreateSolidBrush(c);
@@ -69,9 +57,8 @@ class IconTest : public testing::Test {
         return icon;
     }
 
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    gdi_test::MemoryDC canvas_{gdi_test::SizedDib(40, 40)};
+    HDC dc_ = canvas_.dc();
 };
 
 TEST_F(IconTest, SystemIconsExistAndDrawInsideTheirMask) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,9 @@ class ShapeTest : public testing::Test {
         Release();
         w_ = w;
         h_ = h;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        ASSERT_NE(bitmap_, nullptr);
-        old_bitmap_ = SelectObject(dc_, bitmap_);
+        canvas_ = std::make_unique<gdi_test::MemoryDC>(gdi_test::SizedDib(w, h));
+        ASSERT_NE(canvas_->bitmap(), nullptr);
+        dc_ = canvas_->dc();
         PatBlt(dc_, 0, 0, w, h, WHITENESS);
     }
 
@@ -45,9 +38,7 @@ class ShapeTest : public testing::Test {
         if (!dc_) return;
         SelectObject(dc_, GetStockObject(BLACK_PEN));
         SelectObject(dc_, GetStockObject(WHITE_BRUSH));
-        SelectObject(dc_, old_bitmap_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
+        canvas_.reset();
         for (HGDIOBJ o : objects_)
             DeleteObject(o);
         objects_.clear();
@@ -93,9 +84,8 @@ class ShapeTest : public testing::Test {
         return n;
     }
 
+    std::unique_ptr<gdi_test::MemoryDC> canvas_;
     HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_bitmap_ = nullptr;
     std::vector<HGDIOBJ> objects_;
     int w_ = 0, h_ = 0;
 };

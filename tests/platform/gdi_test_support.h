@@ -20,6 +20,15 @@ struct DibSpec {
     win::DWORD masks[3] = {0, 0, 0};
 };
 
+// A top-down section of w x h at `bits` per pixel (indexed ones need colours).
+inline DibSpec SizedDib(int w, int h, int bits = 32) {
+    DibSpec spec;
+    spec.width = w;
+    spec.height = h;
+    spec.bits = bits;
+    return spec;
+}
+
 // A BITMAPINFO with room for 256 colours (or three masks).
 struct DibInfo {
     explicit DibInfo(const DibSpec& spec) {

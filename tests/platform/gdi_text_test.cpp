@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,25 +28,11 @@ class TextTest : public testing::Test {
         Release();
         w_ = w;
         h_ = h;
-        std::vector<BYTE> storage(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-        auto* info = reinterpret_cast<BITMAPINFO*>(storage.data());
-        info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info->bmiHeader.biWidth = w;
-        info->bmiHeader.biHeight = -h;
-        info->bmiHeader.biPlanes = 1;
-        info->bmiHeader.biBitCount = static_cast<WORD>(bits);
-        if (bits <= 8) {
-            int n = 1 << bits;
-            for (int i = 0; i < n; ++i) {  // a grey ramp, black first, white last
-                BYTE v = static_cast<BYTE>(i * 255 / (n - 1));
-                info->bmiColors[i] = RGBQUAD{v, v, v, 0};
-            }
-        }
-        void* pixels = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        ASSERT_NE(bitmap_, nullptr);
-        old_ = SelectObject(dc_, bitmap_);
+        gdi_test::DibSpec spec = gdi_test::SizedDib(w, h, bits);
+        if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);  // black first, white last
+        canvas_ = std::make_unique<gdi_test::MemoryDC>(spec);
+        ASSERT_NE(canvas_->bitmap(), nullptr);
+        dc_ = canvas_->dc();
         PatBlt(dc_, 0, 0, w, h, WHITENESS);
         SetBkMode(dc_, TRANSPARENT);
     }
@@ -53,9 +40,7 @@ class TextTest : public testing::Test {
     void Release() {
         if (!dc_) return;
         SelectObject(dc_, GetStockObject(SYSTEM_FONT));
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
+        canvas_.reset();
         for (HFONT f : fonts_)
             DeleteObject(f);
         fonts_.clear();
@@ -95,9 +80,8 @@ class TextTest : public testing::Test {
         return tm;
     }
 
+    std::unique_ptr<gdi_test::MemoryDC> canvas_;
     HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
     std::vector<HFONT> fonts_;
     int w_ = 0, h_ = 0;
 };
