@@ -6,10 +6,11 @@
 #define PW_PIXEL_LANES 1
 #endif
 
-// On x86-64 each kernel is also built for AVX2 and the loader picks the
-// version the processor runs; elsewhere the vectors are split as needed.
+// On x86-64 each kernel is also built for AVX2 and for AVX-512 (x86-64-v4)
+// and the loader picks the version the processor runs; elsewhere the vectors
+// are split as needed.
 #if defined(PW_PIXEL_LANES) && defined(__x86_64__) && !defined(__clang__)
-#define PW_LANE_ENTRY __attribute__((target_clones("avx2", "default")))
+#define PW_LANE_ENTRY __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define PW_LANE_ENTRY
 #endif
@@ -38,29 +39,22 @@ PW_LANE_KERNEL void StoreV(std::uint8_t* p, V v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Lanes where a holds take a, the others b (mask lanes are all ones or zero).
-using U64s = std::uint64_t __attribute__((vector_size(32)));
-
-template <typename V>
-PW_LANE_KERNEL bool AllZero(V v) {
-    const U64s q = reinterpret_cast<U64s>(v);
-    return (q[0] | q[1] | q[2] | q[3]) == 0;
-}
-
-// The first bytes of eight 4-byte mask pixels, checked with plain integer
-// operations that run beside the vector ones: all 0, or all holding blue.
+// The first bytes of one vector of mask pixels (kFirst picks them out of
+// 8 bytes), checked with plain integer operations that run beside the vector
+// ones: all 0, or all holding blue.
 struct MaskRun {
     std::uint64_t any;
     std::uint64_t all;
 };
 
+template <std::uint64_t kFirst>
 PW_LANE_KERNEL MaskRun FirstBytes(const std::uint8_t* m) {
     std::uint64_t q[4];
     std::memcpy(q, m, sizeof q);
-    constexpr std::uint64_t kFirst = 0x000000FF000000FFull;
     return MaskRun{(q[0] | q[1] | q[2] | q[3]) & kFirst, q[0] & q[1] & q[2] & q[3] & kFirst};
 }
 
+// Lanes where mask holds take a, the others b (mask lanes are all ones or zero).
 template <typename V>
 PW_LANE_KERNEL V Select(V mask, V a, V b) {
     return (mask & a) | (~mask & b);
@@ -111,7 +105,7 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         // Shadow masks are mostly 0 or full: whole runs of either are copies.
-        const MaskRun run = FirstBytes(m + 4 * x);
+        const MaskRun run = FirstBytes<0x000000FF000000FFull>(m + 4 * x);
         if (run.any == 0) {
             StoreV(d + 4 * x, LoadV<U32s>(s + 4 * x));
             continue;
@@ -150,35 +144,63 @@ PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::
                                const std::uint8_t* t, const std::uint8_t* m, int width) {
     const U16s blue = U16s{} + static_cast<std::uint16_t>(f.blue);
     const int drop = f.blueDrop;
+    const std::uint64_t blueAll = f.blue * 0x0001000100010001ull;
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const U16s level = LoadV<U16s>(m + 2 * x) & 0xFF;
-        const U16s part = level & blue;
-        if (AllZero(level)) {
+        const MaskRun run = FirstBytes<0x00FF00FF00FF00FFull>(m + 2 * x);
+        if (run.any == 0) {
             StoreV(d + 2 * x, LoadV<U16s>(s + 2 * x));
             continue;
         }
-        if (AllZero(part ^ blue)) {
+        if ((run.all & blueAll) == blueAll) {
             StoreV(d + 2 * x, LoadV<U16s>(t + 2 * x));
             continue;
         }
+        const U16s level = LoadV<U16s>(m + 2 * x) & 0xFF;
+        const U16s part = level & blue;
         const U16s under = LoadV<U16s>(s + 2 * x);
         const U16s over = LoadV<U16s>(t + 2 * x);
         const U16s zero = reinterpret_cast<U16s>(level == 0);
         const U16s k = part << drop;
-        const U16s ik = 256 - k;
         U16s blend{};
         for (int ch = 0; ch < 3; ++ch) {
             const auto mask = static_cast<std::uint16_t>(f.masks[ch]);
             const int shift = f.shifts[ch];
             const U16s a = (over & mask) >> shift;
             const U16s b = (under & mask) >> shift;
-            blend |= (((k * a + ik * b) >> 8) << shift) & mask;
+            // k * a + (256 - k) * b written as 256 * b + k * (a - b): the sum
+            // lies in 0 .. 65280, so the 16-bit wrap-around of the parts
+            // cancels out and one multiply is enough. The blend never exceeds
+            // the larger channel value, so it stays inside its mask.
+            blend |= (((b << 8) + k * (a - b)) >> 8) << shift;
         }
         const U16s full = reinterpret_cast<U16s>(part == blue);
         StoreV(d + 2 * x, Select(zero, under, Select(full, over, blend)));
     }
     return x;
+}
+
+// The last pixels of a row, fewer than one vector, go through the kernel
+// by way of vector-sized copies: the kernel sees whole vectors and only the
+// row's own pixels are written back. Rows narrower than one vector are left
+// to the scalar loop.
+template <int Lanes, int N, typename Kernel>
+PW_LANE_KERNEL int AlphaTail(Kernel kernel, std::uint8_t* d, const std::uint8_t* s,
+                             const std::uint8_t* t, const std::uint8_t* m, int done, int width) {
+    constexpr int kBytes = Lanes * N;
+    const int rest = width - done;
+    if (rest <= 0 || width < Lanes) return done;
+    alignas(32) std::uint8_t out[kBytes];
+    alignas(32) std::uint8_t under[kBytes] = {};
+    alignas(32) std::uint8_t over[kBytes] = {};
+    alignas(32) std::uint8_t mask[kBytes] = {};
+    const std::size_t bytes = static_cast<std::size_t>(rest) * N;
+    std::memcpy(under, s + done * N, bytes);
+    std::memcpy(over, t + done * N, bytes);
+    std::memcpy(mask, m + done * N, bytes);
+    kernel(out, under, over, mask, Lanes);
+    std::memcpy(d + done * N, out, bytes);
+    return width;
 }
 
 }  // namespace
@@ -192,8 +214,18 @@ PW_LANE_ENTRY int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uin
 
 PW_LANE_ENTRY int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                              const std::uint8_t* t, const std::uint8_t* m, int width) {
-    if (f.bytesPerPixel == 4 && f.byteChannels) return AlphaBytes(f, d, s, t, m, width);
-    if (f.bytesPerPixel == 2 && f.narrowChannels) return AlphaShorts(f, d, s, t, m, width);
+    if (f.bytesPerPixel == 4 && f.byteChannels) {
+        const auto kernel = [&f](std::uint8_t* kd, const std::uint8_t* ks, const std::uint8_t* kt,
+                                 const std::uint8_t* km,
+                                 int n) { return AlphaBytes(f, kd, ks, kt, km, n); };
+        return AlphaTail<8, 4>(kernel, d, s, t, m, kernel(d, s, t, m, width), width);
+    }
+    if (f.bytesPerPixel == 2 && f.narrowChannels) {
+        const auto kernel = [&f](std::uint8_t* kd, const std::uint8_t* ks, const std::uint8_t* kt,
+                                 const std::uint8_t* km,
+                                 int n) { return AlphaShorts(f, kd, ks, kt, km, n); };
+        return AlphaTail<16, 2>(kernel, d, s, t, m, kernel(d, s, t, m, width), width);
+    }
     return 0;
 }
 

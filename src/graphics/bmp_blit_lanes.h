@@ -1,6 +1,7 @@
 // Vector kernels of the per-pixel loops of bmp_blit_rows.cpp: each handles
-// the leading pixels of one row, as many as fill whole 16-byte vectors, and
-// answers how many it did; the scalar loop finishes the row. They give the
+// the leading pixels of one row, as many as fill whole 32-byte vectors, and
+// answers how many it did; the scalar loop finishes the row. AlphaLanes also
+// takes the last pixels of a row at least one vector wide. They give the
 // same pixel values as the scalar loops. Without the compiler's vector
 // types (or on a big-endian machine) they do nothing and answer 0.
 #pragma once
