@@ -137,10 +137,7 @@ TEST_F(MemoryDCTest, SettersAnswerThePreviousValue) {
 }
 
 TEST_F(MemoryDCTest, DibSectionAnswersBothStructures) {
-    gdi_test::DibSpec spec;
-    spec.width = 7;
-    spec.height = 3;
-    spec.bits = 24;
+    const gdi_test::DibSpec spec = gdi_test::SizedDib(7, 3, 24);
     void* bits = nullptr;
     HBITMAP dib = gdi_test::MakeDib(spec, &bits);
     EXPECT_EQ(GetObjectA(dib, 0, nullptr), static_cast<int>(sizeof(DIBSECTION)));

@@ -18,12 +18,7 @@ class DibLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 // Setting one white pixel changes exactly the bytes the DIB layout says.
 TEST_P(DibLayoutTest, OnePixelLandsWhereTheLayoutSays) {
     const auto [bits, top_down] = GetParam();
-    DibSpec spec;
-    spec.width = 5;
-    spec.height = 3;
-    spec.bits = bits;
-    spec.top_down = top_down;
-    if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);
+    const DibSpec spec = gdi_test::SizedDib(5, 3, bits, top_down);
     MemoryDC dc(spec);
     const int stride = ((5 * bits + 31) / 32) * 4;
 
@@ -102,11 +97,7 @@ class DibBitsTest : public ::testing::Test {
 };
 
 TEST_F(DibBitsTest, GetDIBitsGivesBottomUpPaddedRowsAndSetDIBitsTakesThemBack) {
-    DibSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.bits = 24;
-    spec.top_down = false;
+    const DibSpec spec = gdi_test::SizedDib(3, 2, 24, false);
     DibInfo info(spec);
     BYTE buffer[24];  // two rows of 9 bytes, each padded to 12
     std::memset(buffer, 0xEE, sizeof(buffer));
@@ -128,11 +119,7 @@ TEST_F(DibBitsTest, GetDIBitsGivesBottomUpPaddedRowsAndSetDIBitsTakesThemBack) {
 }
 
 TEST_F(DibBitsTest, PartialScanLinesCountFromTheBottom) {
-    DibSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.bits = 32;
-    spec.top_down = false;
+    const DibSpec spec = gdi_test::SizedDib(3, 2, 32, false);
     DibInfo info(spec);
     DWORD line[3] = {};
     // Scan line 1 of a bottom-up DIB is the top row.
@@ -162,12 +149,7 @@ class DibRoundTripTest : public ::testing::TestWithParam<std::tuple<int, bool>> 
 // direct-colour bitmap gets a colour table of the platform's choosing.
 TEST_P(DibRoundTripTest, SetThenGetGivesTheSameBytes) {
     const auto [bits, top_down] = GetParam();
-    DibSpec spec;
-    spec.width = 7;
-    spec.height = 3;
-    spec.bits = bits;
-    spec.top_down = top_down;
-    if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);
+    const DibSpec spec = gdi_test::SizedDib(7, 3, bits, top_down);
     DibInfo info(spec);
     const int stride = ((7 * bits + 31) / 32) * 4;
     const int row_bytes = (7 * bits + 7) / 8;
@@ -225,11 +207,7 @@ TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
 
 TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
     // A bottom-up 2 x 3 DIB; stored rows: bottom (1, 2), middle (3, 4), top (5, 6).
-    DibSpec spec;
-    spec.width = 2;
-    spec.height = 3;
-    spec.bits = 32;
-    spec.top_down = false;
+    const DibSpec spec = gdi_test::SizedDib(2, 3, 32, false);
     DibInfo info(spec);
     const DWORD bits[6] = {1, 2, 3, 4, 5, 6};
     MemoryDC dest(DibSpec{});
@@ -251,11 +229,7 @@ TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
 }
 
 TEST(DibDrawing, StretchDIBitsDoublesAndFlips) {
-    DibSpec spec;
-    spec.width = 2;
-    spec.height = 2;
-    spec.bits = 32;
-    spec.top_down = false;
+    const DibSpec spec = gdi_test::SizedDib(2, 2, 32, false);
     DibInfo info(spec);
     const DWORD bits[4] = {1, 2, 3, 4};  // bottom row 1 2, top row 3 4
     MemoryDC dest(DibSpec{});

@@ -27,12 +27,7 @@ std::vector<BYTE> ReadRgb(const std::string& path, png_uint_32* width, png_uint_
 TEST(PngWriter, WritesTheColoursOfAnyFormat) {
     ScratchFolder folder;
     for (int bits : {32, 16, 8, 1}) {
-        gdi_test::DibSpec spec;
-        spec.width = 3;
-        spec.height = 2;
-        spec.bits = bits;
-        spec.top_down = false;
-        if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);
+        const gdi_test::DibSpec spec = gdi_test::SizedDib(3, 2, bits, false);
         gdi_test::MemoryDC dc(spec);
         SetPixel(dc.dc(), 2, 0, RGB(255, 255, 255));
         SetPixel(dc.dc(), 0, 1, RGB(255, 255, 255));

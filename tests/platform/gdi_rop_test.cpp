@@ -84,14 +84,7 @@ TEST(RopKernel, OperandUseFollowsTheTruthTable) {
 // pattern brush of the same format, all different at every pixel.
 class RopBlitTest : public ::testing::TestWithParam<int> {
   protected:
-    DibSpec Spec(int w, int h) const {
-        DibSpec spec;
-        spec.width = w;
-        spec.height = h;
-        spec.bits = GetParam();
-        if (spec.bits == 8) spec.colours = gdi_test::Greys(256);
-        return spec;
-    }
+    DibSpec Spec(int w, int h) const { return gdi_test::SizedDib(w, h, GetParam()); }
     DWORD Mask() const {
         switch (GetParam()) {
             case 8:

@@ -20,15 +20,6 @@ struct DibSpec {
     win::DWORD masks[3] = {0, 0, 0};
 };
 
-// A top-down section of w x h at `bits` per pixel (indexed ones need colours).
-inline DibSpec SizedDib(int w, int h, int bits = 32) {
-    DibSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.bits = bits;
-    return spec;
-}
-
 // A BITMAPINFO with room for 256 colours (or three masks).
 struct DibInfo {
     explicit DibInfo(const DibSpec& spec) {
@@ -65,6 +56,18 @@ inline std::vector<win::RGBQUAD> Greys(int count) {
         table.push_back(win::RGBQUAD{level, level, level, 0});
     }
     return table;
+}
+
+// A section of w x h at `bits` per pixel; the indexed formats get a grey
+// ramp, black first and white last.
+inline DibSpec SizedDib(int w, int h, int bits = 32, bool top_down = true) {
+    DibSpec spec;
+    spec.width = w;
+    spec.height = h;
+    spec.bits = bits;
+    spec.top_down = top_down;
+    if (bits <= 8) spec.colours = Greys(1 << bits);
+    return spec;
 }
 
 // A memory DC with its own bitmap selected; both deleted at the end.

@@ -28,9 +28,7 @@ class TextTest : public testing::Test {
         Release();
         w_ = w;
         h_ = h;
-        gdi_test::DibSpec spec = gdi_test::SizedDib(w, h, bits);
-        if (bits <= 8) spec.colours = gdi_test::Greys(1 << bits);  // black first, white last
-        canvas_ = std::make_unique<gdi_test::MemoryDC>(spec);
+        canvas_ = std::make_unique<gdi_test::MemoryDC>(gdi_test::SizedDib(w, h, bits));
         ASSERT_NE(canvas_->bitmap(), nullptr);
         dc_ = canvas_->dc();
         PatBlt(dc_, 0, 0, w, h, WHITENESS);
