@@ -1,12 +1,8 @@
 #include "jpeg_fixture.h"
 
-#include <stdlib.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "graphics/jpeg_lib.h"
 
@@ -101,39 +97,15 @@ Bytes DecodeWithLibrary(const Bytes& data, int* width, int* height, int* compone
     return pixels;
 }
 
-ScratchFiles::ScratchFiles() {
-    const char* tmpdir = std::getenv("TMPDIR");
-    hadTmpdir_ = tmpdir != nullptr;
-    if (hadTmpdir_) savedTmpdir_ = tmpdir;
-    std::string pattern =
-        (hadTmpdir_ && *tmpdir ? savedTmpdir_ : std::string("/tmp")) + "/pw-picture-XXXXXX";
-    root_ = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp";
-    setenv("TMPDIR", root_.c_str(), 1);
-}
-
-ScratchFiles::~ScratchFiles() {
-    if (hadTmpdir_) {
-        setenv("TMPDIR", savedTmpdir_.c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
-    }
-    std::error_code ignored;
-    if (root_ != "/tmp") std::filesystem::remove_all(root_, ignored);
-}
-
 std::string ScratchFiles::Write(const std::string& name, const Bytes& data, long offset) {
-    const std::string path = PathOf(name);
-    std::ofstream out(path, std::ios::binary);
-    for (long i = 0; i < offset; ++i)
-        out.put(static_cast<char>(0xA5));
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-    return path;
+    std::string content(static_cast<std::size_t>(std::max(offset, 0L)), static_cast<char>(0xA5));
+    content.append(data.begin(), data.end());
+    return folder_.Write(name, content);
 }
 
 Bytes ScratchFiles::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string content = ScratchFolder::Contents(path);
+    return Bytes(content.begin(), content.end());
 }
 
 }  // namespace picture_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../platform/scratch_folder.h"
+
 namespace picture_test {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -39,22 +41,16 @@ long FindMarker(const Bytes& data, std::uint8_t code);
 // The decoder's own decode of data into top-down rows (colour: r, g, b).
 Bytes DecodeWithLibrary(const Bytes& data, int* width, int* height, int* components);
 
+// Picture files in a ScratchFolder.
 class ScratchFiles {
   public:
-    ScratchFiles();
-    ~ScratchFiles();
-    ScratchFiles(const ScratchFiles&) = delete;
-    ScratchFiles& operator=(const ScratchFiles&) = delete;
-
     // A file of `offset` filler bytes followed by data; answers its full name.
     std::string Write(const std::string& name, const Bytes& data, long offset = 0);
-    std::string PathOf(const std::string& name) const { return root_ + "/" + name; }
+    std::string PathOf(const std::string& name) const { return folder_.Path(name); }
     static Bytes Read(const std::string& path);
 
   private:
-    std::string root_;
-    std::string savedTmpdir_;
-    bool hadTmpdir_ = false;
+    ScratchFolder folder_;
 };
 
 }  // namespace picture_test
