@@ -62,7 +62,10 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lparam);
 BOOL EnumThreadWindows(DWORD thread_id, WNDENUMPROC proc, LPARAM lparam);
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD process_id);
 HWND FindWindowA(LPCSTR class_name, LPCSTR window_name);
+// Asks this thread's windows under the point with WM_NCHITTEST; one
+// answering HTTRANSPARENT passes the point to the window beneath it.
 HWND WindowFromPoint(POINT point);
+// These two ask no window: only the flags skip children.
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
 HWND GetDlgItem(HWND dialog, int id);

@@ -1,7 +1,8 @@
 // Dialog navigation and the dialog item helpers.
 //
 // The controls of a dialog are its child windows in z-order (GetWindow with
-// GW_CHILD, then GW_HWNDNEXT); that order is the tab order. A group runs
+// GW_CHILD, then GW_HWNDNEXT), which is their order of creation; that order
+// is the tab order. A group runs
 // from a control with WS_GROUP up to the next one.
 #pragma once
 
