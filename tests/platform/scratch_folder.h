@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,13 @@ class ScratchFolder {
         saved_home_ = Saved("HOME");
         std::string base = saved_tmpdir_ && !saved_tmpdir_->empty() ? *saved_tmpdir_ : "/tmp";
         std::string pattern = base + "/pw-test-XXXXXX";
-        root_ = mkdtemp(pattern.data()) != nullptr ? pattern : base;
+        // Without a folder of its own the test cannot run: falling back to the
+        // base would remove everything in it afterwards.
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "cannot make a scratch folder in %s\n", base.c_str());
+            std::abort();
+        }
+        root_ = pattern;
         std::filesystem::create_directories(TempDir());
         std::filesystem::create_directories(ConfigDir());
         setenv("TMPDIR", TempDir().c_str(), 1);
