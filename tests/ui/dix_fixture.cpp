@@ -2,24 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"
-
-DixFolder::DixFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dixtest-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "cannot make a temporary folder";
-}
-
-DixFolder::~DixFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
 
 std::vector<uint8_t> CompileImage(const std::string& source) {
     DixSource parsed;
@@ -34,10 +18,7 @@ std::string DixFolder::Compile(const std::string& name, const std::string& sourc
 
 std::string DixFolder::WriteBytes(const std::string& name,
                                   const std::vector<uint8_t>& bytes) const {
-    const std::string path = path_ + "/" + name;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << path;
+    const std::string path = folder_.Write(name, std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(ScratchFolder::Contents(path).size(), bytes.size()) << path;
     return path;
 }

@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../platform/scratch_folder.h"
+
 class DixFolder {
   public:
-    DixFolder();
-    ~DixFolder();
-    DixFolder(const DixFolder&) = delete;
-    DixFolder& operator=(const DixFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return folder_.Root(); }
     // Compiles source (the dixc text format) into the file name inside the folder and
     // answers its full path; a bad source fails the test.
     std::string Compile(const std::string& name, const std::string& source) const;
@@ -21,7 +18,7 @@ class DixFolder {
     std::string WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const;
 
   private:
-    std::string path_;
+    ScratchFolder folder_;
 };
 
 // The image of a compiled source.
