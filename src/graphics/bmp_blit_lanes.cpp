@@ -122,17 +122,19 @@ PW_LANE_KERNEL int AlphaBytes(const LaneFormat& f, std::uint8_t* d, const std::u
         // A full mask weighs the second by 256 and a zero one by 0, so every
         // byte of the pixel comes out exact; only a blend clears the top byte.
         const U32s k = (part << drop) + (full & fullStep);
-        const U32s ik = 256u - k;
-        const U16s kOver = reinterpret_cast<U16s>(k | (k << 16));
-        const U16s kUnder = reinterpret_cast<U16s>(ik | (ik << 16));
-        const U16s redBlue = (kOver * reinterpret_cast<U16s>(over & pairMask) +
-                              kUnder * reinterpret_cast<U16s>(under & pairMask)) >>
-                             8;
-        const U16s greenTop = (kOver * reinterpret_cast<U16s>((over >> 8) & pairMask) +
-                               kUnder * reinterpret_cast<U16s>((under >> 8) & pairMask)) >>
-                              8;
+        const U16s k2 = reinterpret_cast<U16s>(k | (k << 16));
+        // k * a + (256 - k) * b as 256 * b + k * (a - b) in 16-bit lanes: the
+        // sum lies in 0 .. 65280, so the wrap-around of the parts cancels
+        // out; the blended byte is each lane's high byte.
+        const U16s redBlueUnder = reinterpret_cast<U16s>(under & pairMask);
+        const U16s redBlue =
+            (redBlueUnder << 8) + k2 * (reinterpret_cast<U16s>(over & pairMask) - redBlueUnder);
+        const U16s greenTopUnder = reinterpret_cast<U16s>((under >> 8) & pairMask);
+        const U16s greenTop = (greenTopUnder << 8) +
+                              k2 * (reinterpret_cast<U16s>((over >> 8) & pairMask) - greenTopUnder);
         const U32s blended = reinterpret_cast<U32s>(level != 0u) & ~full;
-        const U32s out = reinterpret_cast<U32s>(redBlue) | (reinterpret_cast<U32s>(greenTop) << 8);
+        const U32s out = ((reinterpret_cast<U32s>(redBlue) >> 8) & pairMask) |
+                         (reinterpret_cast<U32s>(greenTop) & ~pairMask);
         StoreV(d + 4 * x, out & ~(blended & 0xFF000000u));
     }
     return x;
@@ -180,26 +182,30 @@ PW_LANE_KERNEL int AlphaShorts(const LaneFormat& f, std::uint8_t* d, const std::
     return x;
 }
 
-// The last pixels of a row, fewer than one vector, go through the kernel
-// by way of vector-sized copies: the kernel sees whole vectors and only the
-// row's own pixels are written back. Rows narrower than one vector are left
-// to the scalar loop.
-template <int Lanes, int N, typename Kernel>
-PW_LANE_KERNEL int AlphaTail(Kernel kernel, std::uint8_t* d, const std::uint8_t* s,
-                             const std::uint8_t* t, const std::uint8_t* m, int done, int width) {
-    constexpr int kBytes = Lanes * N;
-    const int rest = width - done;
-    if (rest <= 0 || width < Lanes) return done;
-    alignas(32) std::uint8_t out[kBytes];
-    alignas(32) std::uint8_t under[kBytes] = {};
-    alignas(32) std::uint8_t over[kBytes] = {};
-    alignas(32) std::uint8_t mask[kBytes] = {};
-    const std::size_t bytes = static_cast<std::size_t>(rest) * N;
-    std::memcpy(under, s + done * N, bytes);
-    std::memcpy(over, t + done * N, bytes);
-    std::memcpy(mask, m + done * N, bytes);
-    kernel(out, under, over, mask, Lanes);
-    std::memcpy(d + done * N, out, bytes);
+// Whether the n bytes at a and at b have none in common.
+PW_LANE_KERNEL bool Apart(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a);
+    const auto y = reinterpret_cast<std::uintptr_t>(b);
+    return x + n <= y || y + n <= x;
+}
+
+// The last pixels of a row, fewer than one vector, go through the kernel as
+// the row's last whole vector, overlapping pixels already done. Those come
+// out the same again, unless the destination is also read (a blend in
+// place): that row, and a row narrower than one vector, is left to the
+// scalar loop.
+using AlphaKernel = int (*)(const LaneFormat&, std::uint8_t*, const std::uint8_t*,
+                            const std::uint8_t*, const std::uint8_t*, int);
+
+template <AlphaKernel Kernel, int Lanes, int N>
+PW_LANE_KERNEL int AlphaRow(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                            const std::uint8_t* t, const std::uint8_t* m, int width) {
+    const int done = Kernel(f, d, s, t, m, width);
+    if (done >= width || width < Lanes) return done;
+    const auto bytes = static_cast<std::size_t>(width) * N;
+    if (!Apart(d, s, bytes) || !Apart(d, t, bytes)) return done;
+    const int last = (width - Lanes) * N;
+    Kernel(f, d + last, s + last, t + last, m + last, Lanes);
     return width;
 }
 
@@ -215,16 +221,10 @@ PW_LANE_ENTRY int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uin
 PW_LANE_ENTRY int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                              const std::uint8_t* t, const std::uint8_t* m, int width) {
     if (f.bytesPerPixel == 4 && f.byteChannels) {
-        const auto kernel = [&f](std::uint8_t* kd, const std::uint8_t* ks, const std::uint8_t* kt,
-                                 const std::uint8_t* km,
-                                 int n) { return AlphaBytes(f, kd, ks, kt, km, n); };
-        return AlphaTail<8, 4>(kernel, d, s, t, m, kernel(d, s, t, m, width), width);
+        return AlphaRow<AlphaBytes, 8, 4>(f, d, s, t, m, width);
     }
     if (f.bytesPerPixel == 2 && f.narrowChannels) {
-        const auto kernel = [&f](std::uint8_t* kd, const std::uint8_t* ks, const std::uint8_t* kt,
-                                 const std::uint8_t* km,
-                                 int n) { return AlphaShorts(f, kd, ks, kt, km, n); };
-        return AlphaTail<16, 2>(kernel, d, s, t, m, kernel(d, s, t, m, width), width);
+        return AlphaRow<AlphaShorts, 16, 2>(f, d, s, t, m, width);
     }
     return 0;
 }

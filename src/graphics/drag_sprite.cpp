@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "graphics/bmp_blit.h"
+#include "graphics/bmp_blit_rows.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/brush.h"
 #include "graphics/dc_mem.h"
@@ -329,8 +331,13 @@ void DragSprite::ShiftBackground(int dx, int dy) {
     if (dy < 0) Blt(scratch, ox, oy + h + dy, w, -dy, from, 0, h + dy, win::SRCCOPY);
     if (dx > 0) Blt(scratch, ox, oy, dx, h, from, 0, 0, win::SRCCOPY);
     if (dx < 0) Blt(scratch, ox + w + dx, oy, -dx, h, from, w + dx, 0, win::SRCCOPY);
-    Blt(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
-        std::max(dx, 0), std::max(dy, 0), win::SRCCOPY);
+    sharedPending_ = ComposesDirectly();
+    shiftX_ = dx;
+    shiftY_ = dy;
+    if (!sharedPending_) {
+        Blt(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
+            std::max(dx, 0), std::max(dy, 0), win::SRCCOPY);
+    }
     if (dy < 0) Blt(to, 0, 0, w, -dy, scratch, nx, ny, win::SRCCOPY);
     if (dy > 0) Blt(to, 0, h - dy, w, dy, scratch, nx, ny + h - dy, win::SRCCOPY);
     if (dx < 0) Blt(to, 0, 0, -dx, h, scratch, nx, ny, win::SRCCOPY);
@@ -365,6 +372,10 @@ void DragSprite::Compose(BmpBuf& target, const Rect& d, int px, int py, bool cop
         ComposeChecker(target, d, px, py, copyBackground);
         return;
     }
+    if (sharedPending_) {
+        ComposeShifted(target, d);
+        return;
+    }
     BmpBlit alpha;
     alpha.dest = &target;
     alpha.destX = d.x;
@@ -375,6 +386,50 @@ void DragSprite::Compose(BmpBuf& target, const Rect& d, int px, int py, bool cop
     alpha.second = copyBackground ? background_.get() : nullptr;
     alpha.mask = shadow_.get();
     alpha.Alpha();
+}
+
+// Every surface the Alpha composition touches has direct pixels in the
+// display's format and no logical origin, so its rows can be walked as they
+// are.
+bool DragSprite::ComposesDirectly() const {
+    if ((flags_ & kChecker) != 0) return false;
+    for (BmpBuf* buf :
+         {image_.get(), background_.get(), shadow_.get(), spare_.get(), gScratch.get()}) {
+        const BmpBufDIB* direct = DirectSurface(buf);
+        if (direct == nullptr || direct->BytesPerPixel() != gPixelFormat.bytesPerPixel ||
+            direct->Bmp().X() != 0 || direct->Bmp().Y() != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Alpha of the image over the new background into target at d, the new
+// background finished on the way: each row's shared part is copied from the
+// old background just before the blend reads it, so that both pass over the
+// row while it is in the cache. The other parts came from the window strips.
+void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
+    sharedPending_ = false;
+    const BmpBufDIB& out = *DirectSurface(&target);
+    const BmpBufDIB& image = *DirectSurface(image_.get());
+    const BmpBufDIB& mask = *DirectSurface(shadow_.get());
+    const BmpBufDIB& next = *DirectSurface(background_.get());
+    const BmpBufDIB& old = *DirectSurface(spare_.get());
+    const int w = rect_.width;
+    const int h = rect_.height;
+    const int bytesPerPixel = out.BytesPerPixel();
+    const auto sharedBytes = static_cast<std::size_t>(w - std::abs(shiftX_)) * bytesPerPixel;
+    const int toX = std::max(-shiftX_, 0);
+    const int fromX = std::max(shiftX_, 0);
+    const Block row{w, 1, bytesPerPixel};
+    for (int i = 0; i < h; ++i) {
+        const int from = i + shiftY_;
+        if (from >= 0 && from < h)
+            std::memcpy(next.PixelAt(toX, i), old.PixelAt(fromX, from), sharedBytes);
+        AlphaRows(row, gPixelFormat, Rows{out.PixelAt(d.x, d.y + i), 0},
+                  Rows{image.PixelAt(0, i), 0}, Rows{next.PixelAt(0, i), 0},
+                  Rows{mask.PixelAt(0, i), 0});
+    }
 }
 
 // The stipple of the shadow keeps in step with the board's stipple on the

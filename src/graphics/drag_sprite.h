@@ -113,6 +113,8 @@ class DragSprite {
     void Draw();
     void Compose(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     void ComposeChecker(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
+    bool ComposesDirectly() const;
+    void ComposeShifted(BmpBuf& target, const Rect& d);
     void RestoreBackground();
     void ReadBackground();
 
@@ -134,4 +136,10 @@ class DragSprite {
     // The scratch holds the background at the new place (else the
     // composition copies it in).
     bool scratchHoldsBackground_ = true;
+    // The shared part of the old background (now spare_) still has to go
+    // into the new one, shifted by (shiftX_, shiftY_); the composition does
+    // it row by row.
+    bool sharedPending_ = false;
+    int shiftX_ = 0;
+    int shiftY_ = 0;
 };
