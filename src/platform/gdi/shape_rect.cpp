@@ -58,6 +58,14 @@ void AddDottedFrame(const RECT& r, SpanList& out) {
     }
 }
 
+// Every row of r as one span.
+SpanList RectSpans(const RECT& r) {
+    SpanList spans;
+    for (LONG y = r.top; y < r.bottom; ++y)
+        spans.Add(y, r.left, r.right);
+    return spans;
+}
+
 }  // namespace
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
@@ -65,11 +73,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!dc) return 0;
     if (RectEmpty(*rect) || !dc->surface) return 1;
     ShapePainter painter(*dc);
-    RECT r = painter.ToSurface(*rect);
-    SpanList spans;
-    for (LONG y = r.top; y < r.bottom; ++y)
-        spans.Add(y, r.left, r.right);
-    painter.Paint(spans, PatternForBrush(*dc, ResolveBrush(brush)), kPatCopy);
+    painter.Paint(RectSpans(painter.ToSurface(*rect)), PatternForBrush(*dc, ResolveBrush(brush)),
+                  kPatCopy);
     return 1;
 }
 
@@ -95,11 +100,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
     if (!dc) return FALSE;
     if (RectEmpty(*rect) || !dc->surface) return TRUE;
     ShapePainter painter(*dc);
-    RECT r = painter.ToSurface(*rect);
-    SpanList spans;
-    for (LONG y = r.top; y < r.bottom; ++y)
-        spans.Add(y, r.left, r.right);
-    painter.Paint(spans, PatternForColour(*dc, 0), kDstInvert);
+    painter.Paint(RectSpans(painter.ToSurface(*rect)), PatternForColour(*dc, 0), kDstInvert);
     return TRUE;
 }
 
