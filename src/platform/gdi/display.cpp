@@ -111,10 +111,14 @@ std::shared_ptr<Surface> CreateDisplaySurface(int width, int height) {
     return Surface::Create(width, height, DisplayFormat(), DisplayColours());
 }
 
+const std::vector<PALETTEENTRY>& StaticColourEntries() {
+    static const std::vector<PALETTEENTRY> kEntries(std::begin(kStatic20), std::end(kStatic20));
+    return kEntries;
+}
+
 const std::vector<PALETTEENTRY>& DefaultPaletteEntries() {
-    static const std::vector<PALETTEENTRY> kPalette(std::begin(kStatic20), std::end(kStatic20));
     static const std::vector<PALETTEENTRY> kVga(std::begin(kVga16), std::end(kVga16));
-    return DisplayBits() == 4 ? kVga : kPalette;
+    return DisplayBits() == 4 ? kVga : StaticColourEntries();
 }
 
 int DefaultPaletteIndex(int i) {

@@ -27,6 +27,8 @@ std::shared_ptr<Surface> CreateDisplaySurface(int width, int height);
 // (palette display) or the 16 fixed colours (16-colour display), as
 // system palette indices and entries.
 const std::vector<PALETTEENTRY>& DefaultPaletteEntries();
+// The 20 static colours of the palette display (the stock default palette).
+const std::vector<PALETTEENTRY>& StaticColourEntries();
 // System palette index of default palette entry i.
 int DefaultPaletteIndex(int i);
 // First and one-past-last free index of the system palette.

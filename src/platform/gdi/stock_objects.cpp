@@ -36,14 +36,7 @@ HGDIOBJ MakePen(UINT style, COLORREF colour) {
 HGDIOBJ MakePalette() {
     auto palette = std::make_unique<PaletteObject>();
     // The default palette is the 20 static colours whatever the display.
-    static constexpr PALETTEENTRY kStatic[kStaticColours] = {
-        {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-        {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-        {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
-        {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
-        {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
-    };
-    palette->entries.assign(std::begin(kStatic), std::end(kStatic));
+    palette->entries = StaticColourEntries();
     return Stock(std::move(palette));
 }
 
