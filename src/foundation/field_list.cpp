@@ -7,6 +7,23 @@
 #include "foundation/number_format.h"
 #include "foundation/text_helpers.h"
 
+namespace {
+
+// The found value truncated into number, else the default if there is one;
+// answers whether the value was found.
+template <typename Number>
+bool StoreNumber(std::optional<double> found, Number& number, std::optional<Number> defaultValue,
+                 Number (*truncate)(double)) {
+    if (found) {
+        number = truncate(*found);
+    } else if (defaultValue) {
+        number = *defaultValue;
+    }
+    return found.has_value();
+}
+
+}  // namespace
+
 FieldList::FieldList(const char* text, const char* separators)
     : text_(text), separators_(separators) {}
 
@@ -72,24 +89,12 @@ std::optional<double> FieldList::FindValueNumber(const char* key) {
 
 bool FieldList::FindNumber(const char* key, std::int32_t& number,
                            std::optional<std::int32_t> defaultValue) {
-    const std::optional<double> found = FindValueNumber(key);
-    if (found) {
-        number = TruncateToInt32(*found);
-    } else if (defaultValue) {
-        number = *defaultValue;
-    }
-    return found.has_value();
+    return StoreNumber(FindValueNumber(key), number, defaultValue, TruncateToInt32);
 }
 
 bool FieldList::FindNumber16(const char* key, std::int16_t& number,
                              std::optional<std::int16_t> defaultValue) {
-    const std::optional<double> found = FindValueNumber(key);
-    if (found) {
-        number = TruncateToInt16(*found);
-    } else if (defaultValue) {
-        number = *defaultValue;
-    }
-    return found.has_value();
+    return StoreNumber(FindValueNumber(key), number, defaultValue, TruncateToInt16);
 }
 
 bool FieldList::FindFlag(const char* word) {
