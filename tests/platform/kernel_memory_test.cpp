@@ -39,8 +39,15 @@ TEST(GlobalMemoryTest, FreedOrUnknownHandlesAreRefused) {
     GlobalFree(block);
     EXPECT_EQ(GlobalFree(block), block);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    SetLastError(NO_ERROR);
     EXPECT_EQ(GlobalLock(block), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    SetLastError(NO_ERROR);
+    EXPECT_FALSE(GlobalUnlock(block));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    SetLastError(NO_ERROR);
     EXPECT_EQ(GlobalSize(block), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 TEST(MemoryStatusTest, FiguresAreConsistentAndFitA32BitProgram) {

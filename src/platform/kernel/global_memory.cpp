@@ -32,6 +32,20 @@ Blocks& AllBlocks() {
     return *blocks;
 }
 
+// Answers use(block) for the block behind a handle, with the table locked;
+// for an unknown handle sets ERROR_INVALID_HANDLE and answers `failure`.
+template <typename Result, typename Use>
+Result WithBlock(HGLOBAL handle, Result failure, Use use) {
+    Blocks& blocks = AllBlocks();
+    std::lock_guard<std::mutex> guard(blocks.lock);
+    auto found = blocks.by_handle.find(handle);
+    if (found == blocks.by_handle.end()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return failure;
+    }
+    return use(found->second);
+}
+
 constexpr SIZE_T kCap32 = 0xFFFFFFFFu;
 constexpr SIZE_T kAddressSpace32 = 0x7FFE0000u;
 
@@ -83,40 +97,22 @@ HGLOBAL GlobalFree(HGLOBAL hMem) {
 }
 
 LPVOID GlobalLock(HGLOBAL hMem) {
-    Blocks& blocks = AllBlocks();
-    std::lock_guard<std::mutex> guard(blocks.lock);
-    auto found = blocks.by_handle.find(hMem);
-    if (found == blocks.by_handle.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
-    ++found->second.locks;
-    return found->second.data.get();
+    return WithBlock<LPVOID>(hMem, nullptr, [](Block& block) -> LPVOID {
+        ++block.locks;
+        return block.data.get();
+    });
 }
 
 BOOL GlobalUnlock(HGLOBAL hMem) {
-    Blocks& blocks = AllBlocks();
-    std::lock_guard<std::mutex> guard(blocks.lock);
-    auto found = blocks.by_handle.find(hMem);
-    if (found == blocks.by_handle.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    Block& block = found->second;
-    if (block.locks > 0) --block.locks;
-    SetLastError(NO_ERROR);
-    return block.locks > 0 ? TRUE : FALSE;
+    return WithBlock<BOOL>(hMem, FALSE, [](Block& block) -> BOOL {
+        if (block.locks > 0) --block.locks;
+        SetLastError(NO_ERROR);
+        return block.locks > 0 ? TRUE : FALSE;
+    });
 }
 
 SIZE_T GlobalSize(HGLOBAL hMem) {
-    Blocks& blocks = AllBlocks();
-    std::lock_guard<std::mutex> guard(blocks.lock);
-    auto found = blocks.by_handle.find(hMem);
-    if (found == blocks.by_handle.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    return found->second.size;
+    return WithBlock<SIZE_T>(hMem, 0, [](Block& block) { return block.size; });
 }
 
 void GlobalMemoryStatus(LPMEMORYSTATUS lpBuffer) {
