@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/kernel/error_codes.h"
@@ -147,6 +148,28 @@ TEST_F(FilesTest, AttributesReportFoldersSizesAndReadOnly) {
     EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(_access(path.c_str(), 6), 0);
     EXPECT_EQ(_access(scratch.Path("none").c_str(), 0), -1);
+}
+
+TEST_F(FilesTest, AttributeCallsOnAMissingFileAnswerTheSystemError) {
+    const std::string missing = scratch.Path("none");
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    const struct {
+        const char* call;
+        std::function<bool(const char*)> fails;
+    } cases[] = {
+        {"GetFileAttributesA",
+         [](const char* p) { return GetFileAttributesA(p) == INVALID_FILE_ATTRIBUTES; }},
+        {"GetFileAttributesExA",
+         [&](const char* p) { return !GetFileAttributesExA(p, GetFileExInfoStandard, &data); }},
+        {"SetFileAttributesA",
+         [](const char* p) { return !SetFileAttributesA(p, FILE_ATTRIBUTE_NORMAL); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        SetLastError(NO_ERROR);
+        EXPECT_TRUE(c.fails(missing.c_str()));
+        EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    }
 }
 
 TEST_F(FilesTest, ReadOnlyAttributeStopsEveryWriter) {

@@ -64,6 +64,14 @@ bool HasReadOnlyAttribute(const std::string& path) {
            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The status of the file at path; false, with the system error as the last
+// error, when it cannot be read.
+bool StatOrFail(const std::string& path, struct stat& info) {
+    if (stat(path.c_str(), &info) == 0) return true;
+    SetLastErrorFromErrno(errno);
+    return false;
+}
+
 bool OpensForWriting(UINT style) {
     return (style & OF_CREATE) != 0 || (style & 0x3) != OF_READ;
 }
@@ -234,10 +242,7 @@ FILETIME FileTimeOf(const struct timespec& time) {
 DWORD GetFileAttributesA(LPCSTR lpFileName) {
     std::string path = NativePath(lpFileName);
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        SetLastErrorFromErrno(errno);
-        return INVALID_FILE_ATTRIBUTES;
-    }
+    if (!StatOrFail(path, info)) return INVALID_FILE_ATTRIBUTES;
     return AttributesOf(info);
 }
 
@@ -249,10 +254,7 @@ BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId
     }
     std::string path = NativePath(lpFileName);
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        SetLastErrorFromErrno(errno);
-        return FALSE;
-    }
+    if (!StatOrFail(path, info)) return FALSE;
     auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(lpFileInformation);
     data->dwFileAttributes = AttributesOf(info);
     data->ftCreationTime = FileTimeOf(info.st_ctim);
@@ -267,10 +269,7 @@ BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId
 BOOL SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
     std::string path = NativePath(lpFileName);
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        SetLastErrorFromErrno(errno);
-        return FALSE;
-    }
+    if (!StatOrFail(path, info)) return FALSE;
     mode_t mode = info.st_mode & 07777;
     if (dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
         mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
