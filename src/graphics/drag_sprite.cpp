@@ -171,6 +171,7 @@ bool DragSprite::EnsureScratch(int w, int h) {
 
 void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& shadow) {
     shadowOffset_ = shadow.offset;
+    shadowRuns_.Clear();
     BmpBlit blit;
     blit.dest = shadow_.get();
     blit.src = &mask;
@@ -408,6 +409,8 @@ bool DragSprite::ComposesDirectly() const {
 // background finished on the way: each row's shared part is copied from the
 // old background just before the blend reads it, so that both pass over the
 // row while it is in the cache. The other parts came from the window strips.
+// The shadow's runs of 0 and of full copy the image or the background; only
+// the rest is blended.
 void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
     sharedPending_ = false;
     const BmpBufDIB& out = *DirectSurface(&target);
@@ -417,18 +420,40 @@ void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
     const BmpBufDIB& old = *DirectSurface(spare_.get());
     const int w = rect_.width;
     const int h = rect_.height;
+    if (!shadowRuns_.IsBuilt()) shadowRuns_.Build(mask, w, h, gPixelFormat);
     const int bytesPerPixel = out.BytesPerPixel();
     const auto sharedBytes = static_cast<std::size_t>(w - std::abs(shiftX_)) * bytesPerPixel;
     const int toX = std::max(-shiftX_, 0);
     const int fromX = std::max(shiftX_, 0);
-    const Block row{w, 1, bytesPerPixel};
     for (int i = 0; i < h; ++i) {
         const int from = i + shiftY_;
-        if (from >= 0 && from < h)
+        if (from >= 0 && from < h) {
             std::memcpy(next.PixelAt(toX, i), old.PixelAt(fromX, from), sharedBytes);
-        AlphaRows(row, gPixelFormat, Rows{out.PixelAt(d.x, d.y + i), 0},
-                  Rows{image.PixelAt(0, i), 0}, Rows{next.PixelAt(0, i), 0},
-                  Rows{mask.PixelAt(0, i), 0});
+        }
+        ComposeRow(out.PixelAt(d.x, d.y + i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
+                   shadowRuns_.RowBegin(i), shadowRuns_.RowEnd(i), bytesPerPixel);
+    }
+}
+
+// One row of ComposeShifted; only out is written.
+void DragSprite::ComposeRow(std::uint8_t* out, std::uint8_t* picture, std::uint8_t* under,
+                            std::uint8_t* mask, const MaskRuns::Run* run, const MaskRuns::Run* end,
+                            int bytesPerPixel) {
+    for (; run != end; ++run) {
+        const std::size_t at = static_cast<std::size_t>(run->x) * bytesPerPixel;
+        const std::size_t bytes = static_cast<std::size_t>(run->length) * bytesPerPixel;
+        switch (run->kind) {
+            case MaskRuns::Kind::kSource:
+                std::memcpy(out + at, picture + at, bytes);
+                break;
+            case MaskRuns::Kind::kSecond:
+                std::memcpy(out + at, under + at, bytes);
+                break;
+            case MaskRuns::Kind::kBlend:
+                AlphaRows(Block{run->length, 1, bytesPerPixel}, gPixelFormat, Rows{out + at, 0},
+                          Rows{picture + at, 0}, Rows{under + at, 0}, Rows{mask + at, 0});
+                break;
+        }
     }
 }
 

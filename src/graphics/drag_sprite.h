@@ -18,6 +18,7 @@
 
 #include "foundation/rect.h"
 #include "foundation/status.h"
+#include "graphics/drag_sprite_runs.h"
 
 class BmpBuf;
 class DC;
@@ -115,6 +116,9 @@ class DragSprite {
     void ComposeChecker(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     bool ComposesDirectly() const;
     void ComposeShifted(BmpBuf& target, const Rect& d);
+    static void ComposeRow(std::uint8_t* out, std::uint8_t* picture, std::uint8_t* under,
+                           std::uint8_t* mask, const MaskRuns::Run* run, const MaskRuns::Run* end,
+                           int bytesPerPixel);
     void RestoreBackground();
     void ReadBackground();
 
@@ -142,4 +146,6 @@ class DragSprite {
     bool sharedPending_ = false;
     int shiftX_ = 0;
     int shiftY_ = 0;
+    // The shadow's runs, made at the first composition that uses them.
+    MaskRuns shadowRuns_;
 };

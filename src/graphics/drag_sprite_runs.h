@@ -1,0 +1,42 @@
+// MaskRuns: the rows of an Alpha mask cut into runs of one kind each, so
+// that a composition repeated with the same mask (every move of a drag
+// sprite) copies the runs that take one surface whole and blends only the
+// rest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graphics/pack_colour.h"
+
+class BmpBufDIB;
+
+class MaskRuns {
+  public:
+    // What Alpha does with a pixel for its mask value.
+    enum class Kind : std::uint8_t {
+        kSource,  // mask 0: the source pixel
+        kSecond,  // full mask: the second's pixel
+        kBlend,   // anything else
+    };
+    struct Run {
+        int x = 0;
+        int length = 0;
+        Kind kind = Kind::kSource;
+    };
+
+    // Cuts rows 0 .. height - 1, pixels 0 .. width - 1, of mask into runs.
+    void Build(const BmpBufDIB& mask, int width, int height, const PixelFormat& format);
+    void Clear();
+    bool IsBuilt() const { return built_; }
+
+    // The runs of row y, left to right, covering the row.
+    const Run* RowBegin(int y) const { return runs_.data() + rowStarts_[y]; }
+    const Run* RowEnd(int y) const { return runs_.data() + rowStarts_[y + 1]; }
+
+  private:
+    std::vector<Run> runs_;
+    std::vector<std::size_t> rowStarts_;
+    bool built_ = false;
+};
