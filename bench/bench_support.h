@@ -1,12 +1,13 @@
 // Helpers shared by the benchmark programs: the memcpy baseline behind the
-// "x_memcpy" ratios, timing of single runs, and a JPEG file written from rows
-// of RGB samples.
+// "x_memcpy" ratios, timing of single runs, a JPEG file written from rows of
+// RGB samples, and an uncut puzzle of a given piece count.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "graphics/jpeg_lib.h"
+#include "puzzle/choose_grid.h"
+#include "puzzle/puzzle.h"
 
 namespace bench {
 
@@ -73,6 +76,25 @@ void WriteJpeg(const std::string& path, int width, int height, int quality, Fill
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     std::fclose(out);
+}
+
+// A w x h picture's puzzle of about `count` pieces, not cut yet: option 0,
+// limited as the controller limits it, up to the piece cap; larger counts
+// through the custom option, which is used as chosen.
+inline Puzzle PuzzleFor(int count, int w, int h) {
+    Puzzle puzzle;
+    puzzle.pictureWidth = w;
+    puzzle.pictureHeight = h;
+    GridSize grid = ChooseGrid(w, h, count);
+    int option = kCustomGridOption;
+    if (count <= kPieceCap) {
+        grid = LimitToPieceCap(w, h, grid);
+        option = 0;
+    }
+    puzzle.gridRows[option] = grid.rows;
+    puzzle.gridColumns[option] = grid.columns;
+    puzzle.chosenOption = static_cast<std::uint8_t>(option);
+    return puzzle;
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 // picture, without drawing the cells.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "puzzle/choose_grid.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/make_piezas.h"
@@ -12,26 +13,8 @@ namespace {
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
-// Option 0 for the 60-piece puzzle (limited as the controller limits it); larger counts
-// through the custom option, which is used as chosen.
-Puzzle PuzzleFor(int count) {
-    Puzzle puzzle;
-    puzzle.pictureWidth = kWidth;
-    puzzle.pictureHeight = kHeight;
-    GridSize grid = ChooseGrid(kWidth, kHeight, count);
-    int option = kCustomGridOption;
-    if (count <= kPieceCap) {
-        grid = LimitToPieceCap(kWidth, kHeight, grid);
-        option = 0;
-    }
-    puzzle.gridRows[option] = grid.rows;
-    puzzle.gridColumns[option] = grid.columns;
-    puzzle.chosenOption = static_cast<std::uint8_t>(option);
-    return puzzle;
-}
-
 void BM_CutGeometry(benchmark::State& state) {
-    const Puzzle blank = PuzzleFor(static_cast<int>(state.range(0)));
+    const Puzzle blank = bench::PuzzleFor(static_cast<int>(state.range(0)), kWidth, kHeight);
     for (auto _ : state) {
         Puzzle puzzle = blank;
         SeedRandom(20261218);

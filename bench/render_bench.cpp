@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench_support.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -43,24 +44,6 @@ std::unique_ptr<BmpBuf> MakePicture(int w, int h) {
     return picture;
 }
 
-// Option 0 for the 60-piece puzzle (limited to 60), larger counts through the custom
-// option.
-Puzzle PuzzleFor(int count, int w, int h) {
-    Puzzle puzzle;
-    puzzle.pictureWidth = w;
-    puzzle.pictureHeight = h;
-    GridSize grid = ChooseGrid(w, h, count);
-    int option = kCustomGridOption;
-    if (count <= kPieceCap) {
-        grid = LimitToPieceCap(w, h, grid);
-        option = 0;
-    }
-    puzzle.gridRows[option] = grid.rows;
-    puzzle.gridColumns[option] = grid.columns;
-    puzzle.chosenOption = static_cast<std::uint8_t>(option);
-    return puzzle;
-}
-
 struct CutPuzzle {
     Puzzle puzzle;
     std::unique_ptr<BmpBuf> picture;
@@ -86,7 +69,7 @@ void BM_MakePiezasWithCells(benchmark::State& state) {
     StartScreen();
     CutPuzzle cut;
     cut.picture = MakePicture(kWidth, kHeight);
-    const Puzzle blank = PuzzleFor(static_cast<int>(state.range(0)), kWidth, kHeight);
+    const Puzzle blank = bench::PuzzleFor(static_cast<int>(state.range(0)), kWidth, kHeight);
     for (auto _ : state) {
         if (!Cut(cut, blank)) {
             state.SkipWithError("the cut failed");
@@ -111,7 +94,7 @@ void BM_DrawPieceFullTable(benchmark::State& state) {
     StartScreen();
     CutPuzzle cut;
     cut.picture = MakePicture(800, 600);
-    if (!Cut(cut, PuzzleFor(static_cast<int>(state.range(0)), 800, 600))) {
+    if (!Cut(cut, bench::PuzzleFor(static_cast<int>(state.range(0)), 800, 600))) {
         state.SkipWithError("the cut failed");
         return;
     }
