@@ -127,6 +127,30 @@ TEST_F(DibBitsTest, PartialScanLinesCountFromTheBottom) {
     EXPECT_EQ(line[2], 0x005A054Du);  // Colour(2, 0) as 0x00RRGGBB
 }
 
+// One scan line at a time in both row orders: a bottom-up DIB counts its scan
+// lines from the bottom row, a top-down one from the top row.
+TEST_F(DibBitsTest, OneScanLineAtAStartReadsAndWritesItsRow) {
+    for (bool top_down : {true, false}) {
+        for (UINT start : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << "top-down " << top_down << ", start " << start);
+            const int row = top_down ? static_cast<int>(start) : 1 - static_cast<int>(start);
+            DibInfo info(gdi_test::SizedDib(3, 2, 32, top_down));
+            DWORD line[3] = {};
+            ASSERT_EQ(GetDIBits(screen_, source_, start, 1, line, info.Info(), DIB_RGB_COLORS), 1);
+            const COLORREF read = Colour(2, row);
+            EXPECT_EQ(line[2], static_cast<DWORD>(GetRValue(read) << 16 | GetGValue(read) << 8 |
+                                                  GetBValue(read)));
+
+            HBITMAP copy = CreateCompatibleBitmap(screen_, 3, 2);  // black
+            const DWORD written[3] = {0x00102030, 0x00405060, 0x00708090};
+            ASSERT_EQ(SetDIBits(screen_, copy, start, 1, written, info.Info(), DIB_RGB_COLORS), 1);
+            MemoryDC check(copy);
+            EXPECT_EQ(GetPixel(check.dc(), 1, row), RGB(0x40, 0x50, 0x60));
+            EXPECT_EQ(GetPixel(check.dc(), 1, 1 - row), RGB(0, 0, 0));
+        }
+    }
+}
+
 TEST_F(DibBitsTest, EightBitRequestsGetAColourTable) {
     DibSpec spec;
     spec.width = 3;

@@ -44,9 +44,11 @@ BOOL CopyWhole(DeviceContext& dest, const Surface& source, const DeviceContext* 
     return Blit(dest, request);
 }
 
-// The top-counted row of DIB scan line `line` in a surface of `height` rows.
-LONG RowOfScanLine(LONG line, LONG height, bool top_down) {
-    return top_down ? line : height - 1 - line;
+// The bitmap row of the topmost of `count` scan lines from `start`; the scan
+// lines of a bottom-up bitmap count from its bottom row.
+LONG TopRowOfLines(UINT start, LONG count, LONG height, bool top_down) {
+    const LONG first = static_cast<LONG>(start);
+    return top_down ? first : height - first - count;
 }
 
 void FillHeader(const Surface& s, BITMAPINFOHEADER& h) {
@@ -146,10 +148,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
     // The caller's buffer holds scan lines start .. start + count - 1.
     auto target = Surface::Wrap(bits, layout.width, count, layout.format, layout.colours);
     if (!target) return 0;
-    const bool top_down = layout.format.top_down;
-    const LONG first_line =
-        top_down ? static_cast<LONG>(start) : static_cast<LONG>(start) + count - 1;
-    const LONG source_top = RowOfScanLine(first_line, height, top_down);
+    const LONG source_top = TopRowOfLines(start, count, height, layout.format.top_down);
     DeviceContext scratch = ScratchDC(target, dc);
     return CopyWhole(scratch, source, nullptr, 0, source_top, count) ? count : 0;
 }
@@ -170,10 +169,7 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPCVOID bits, con
     auto source =
         Surface::Wrap(const_cast<void*>(bits), layout.width, count, layout.format, layout.colours);
     if (!source) return 0;
-    const bool top_down = layout.format.top_down;
-    const LONG first_line =
-        top_down ? static_cast<LONG>(start) : static_cast<LONG>(start) + count - 1;
-    const LONG dest_top = RowOfScanLine(first_line, height, top_down);
+    const LONG dest_top = TopRowOfLines(start, count, height, layout.format.top_down);
     DeviceContext scratch = ScratchDC(object->surface, dc);
     return CopyWhole(scratch, *source, nullptr, dest_top, 0, count) ? count : 0;
 }
