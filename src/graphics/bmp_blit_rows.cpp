@@ -233,6 +233,37 @@ void AlphaRows(const Block& block, const PixelFormat& format, Rows dest, Rows sr
     });
 }
 
+namespace {
+
+template <int N, int Channels>
+void BlenderRow(const AlphaBlender& blender, std::uint8_t* d, const std::uint8_t* s,
+                const std::uint8_t* t, const std::uint8_t* m, int from, int width) {
+    const std::uint32_t* masks = blender.Masks();
+    const ChannelSet set{{masks[0], masks[1], masks[2]}, Channels};
+    AlphaRow<N, Channels>(blender.Format(), set, d, s, t, m, from, width);
+}
+
+template <int N>
+AlphaBlender::RowFn BlenderRowFor(bool paired) {
+    return paired ? &BlenderRow<N, 2> : &BlenderRow<N, 3>;
+}
+
+}  // namespace
+
+AlphaBlender::AlphaBlender(const PixelFormat& format) : format_(format), lanes_(LanesOf(format)) {
+    const ChannelSet set = ChannelsOf(format);
+    for (int ch = 0; ch < 3; ++ch)
+        masks_[ch] = set.masks[ch];
+    const bool paired = set.count == 2;
+    ForPixelSize(format.bytesPerPixel, [&]<int N>() { row_ = BlenderRowFor<N>(paired); });
+}
+
+void AlphaBlender::Row(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
+                       const std::uint8_t* m, int width) const {
+    if (row_ == nullptr) return;
+    row_(*this, d, s, t, m, AlphaLanes(lanes_, d, s, t, m, width), width);
+}
+
 void CutOutRows(const Block& block, const PixelFormat& format, Rows dest, Rows src, Rows mask) {
     ForPixelSize(block.bytesPerPixel,
                  [&]<int N>() { CutOutBlock<N>(block, format, dest, src, mask); });

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "graphics/bmp_blit_lanes.h"
 #include "graphics/pack_colour.h"
 
 struct Rows {
@@ -37,3 +38,24 @@ void AlphaRows(const Block& block, const PixelFormat& format, Rows dest, Rows sr
                Rows mask);
 // dest = 0 where the mask pixel's low byte holds every blue-mask bit, else src.
 void CutOutRows(const Block& block, const PixelFormat& format, Rows dest, Rows src, Rows mask);
+
+// AlphaRows for many short pieces of rows in one pixel format (the runs of a
+// drag sprite's shadow): what the format asks for is worked out once.
+class AlphaBlender {
+  public:
+    explicit AlphaBlender(const PixelFormat& format);
+    // AlphaRows of one row of width pixels.
+    void Row(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t, const std::uint8_t* m,
+             int width) const;
+
+    using RowFn = void (*)(const AlphaBlender&, std::uint8_t*, const std::uint8_t*,
+                           const std::uint8_t*, const std::uint8_t*, int, int);
+    const PixelFormat& Format() const { return format_; }
+    const std::uint32_t* Masks() const { return masks_; }
+
+  private:
+    PixelFormat format_;
+    LaneFormat lanes_;
+    std::uint32_t masks_[3] = {0, 0, 0};
+    RowFn row_ = nullptr;
+};

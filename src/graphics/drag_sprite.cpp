@@ -22,6 +22,9 @@ namespace {
 // pattern's black ones.
 constexpr win::DWORD kStippleShape = 0x00A803A9;
 
+// The width of the vectors of the pixel loops (bmp_blit_lanes.cpp).
+constexpr int kLaneBytes = 32;
+
 std::unique_ptr<BmpBuf> gScratch;
 Rect gCheckerArea{0, 0, 0, 0};
 bool gCheckerAreaSet = false;
@@ -420,25 +423,29 @@ void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
     const BmpBufDIB& old = *DirectSurface(spare_.get());
     const int w = rect_.width;
     const int h = rect_.height;
-    if (!shadowRuns_.IsBuilt()) shadowRuns_.Build(mask, w, h, gPixelFormat);
     const int bytesPerPixel = out.BytesPerPixel();
+    if (!shadowRuns_.IsBuilt()) {
+        shadowRuns_.Build(mask, w, h, gPixelFormat, kLaneBytes / bytesPerPixel);
+    }
     const auto sharedBytes = static_cast<std::size_t>(w - std::abs(shiftX_)) * bytesPerPixel;
     const int toX = std::max(-shiftX_, 0);
     const int fromX = std::max(shiftX_, 0);
+    const AlphaBlender blender(gPixelFormat);
     for (int i = 0; i < h; ++i) {
         const int from = i + shiftY_;
         if (from >= 0 && from < h) {
             std::memcpy(next.PixelAt(toX, i), old.PixelAt(fromX, from), sharedBytes);
         }
-        ComposeRow(out.PixelAt(d.x, d.y + i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
+        ComposeRow(blender, out.PixelAt(d.x, d.y + i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
                    shadowRuns_.RowBegin(i), shadowRuns_.RowEnd(i), bytesPerPixel);
     }
 }
 
-// One row of ComposeShifted; only out is written.
-void DragSprite::ComposeRow(std::uint8_t* out, std::uint8_t* picture, std::uint8_t* under,
-                            std::uint8_t* mask, const MaskRuns::Run* run, const MaskRuns::Run* end,
-                            int bytesPerPixel) {
+// One row of ComposeShifted.
+void DragSprite::ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
+                            const std::uint8_t* picture, const std::uint8_t* under,
+                            const std::uint8_t* mask, const MaskRuns::Run* run,
+                            const MaskRuns::Run* end, int bytesPerPixel) {
     for (; run != end; ++run) {
         const std::size_t at = static_cast<std::size_t>(run->x) * bytesPerPixel;
         const std::size_t bytes = static_cast<std::size_t>(run->length) * bytesPerPixel;
@@ -450,8 +457,7 @@ void DragSprite::ComposeRow(std::uint8_t* out, std::uint8_t* picture, std::uint8
                 std::memcpy(out + at, under + at, bytes);
                 break;
             case MaskRuns::Kind::kBlend:
-                AlphaRows(Block{run->length, 1, bytesPerPixel}, gPixelFormat, Rows{out + at, 0},
-                          Rows{picture + at, 0}, Rows{under + at, 0}, Rows{mask + at, 0});
+                blender.Row(out + at, picture + at, under + at, mask + at, run->length);
                 break;
         }
     }

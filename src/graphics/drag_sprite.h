@@ -20,6 +20,7 @@
 #include "foundation/status.h"
 #include "graphics/drag_sprite_runs.h"
 
+class AlphaBlender;
 class BmpBuf;
 class DC;
 class DrawableWindow;
@@ -116,9 +117,10 @@ class DragSprite {
     void ComposeChecker(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     bool ComposesDirectly() const;
     void ComposeShifted(BmpBuf& target, const Rect& d);
-    static void ComposeRow(std::uint8_t* out, std::uint8_t* picture, std::uint8_t* under,
-                           std::uint8_t* mask, const MaskRuns::Run* run, const MaskRuns::Run* end,
-                           int bytesPerPixel);
+    static void ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
+                           const std::uint8_t* picture, const std::uint8_t* under,
+                           const std::uint8_t* mask, const MaskRuns::Run* run,
+                           const MaskRuns::Run* end, int bytesPerPixel);
     void RestoreBackground();
     void ReadBackground();
 

@@ -27,7 +27,11 @@ class MaskRuns {
     };
 
     // Cuts rows 0 .. height - 1, pixels 0 .. width - 1, of mask into runs.
-    void Build(const BmpBufDIB& mask, int width, int height, const PixelFormat& format);
+    // A blend run shorter than minBlend pixels is widened to that (as far as
+    // the row allows) over its neighbours: blending gives their pixels too,
+    // and the vector loops take only runs at least one vector wide.
+    void Build(const BmpBufDIB& mask, int width, int height, const PixelFormat& format,
+               int minBlend = 1);
     void Clear();
     bool IsBuilt() const { return built_; }
 
@@ -36,6 +40,8 @@ class MaskRuns {
     const Run* RowEnd(int y) const { return runs_.data() + rowStarts_[y + 1]; }
 
   private:
+    void AddRow(const std::vector<Kind>& kinds);
+
     std::vector<Run> runs_;
     std::vector<std::size_t> rowStarts_;
     bool built_ = false;

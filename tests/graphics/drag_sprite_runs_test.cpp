@@ -64,6 +64,21 @@ TEST_P(MaskRunsTest, RowsAreCutWhereTheKindChanges) {
     EXPECT_FALSE(runs.IsBuilt());
 }
 
+// Short blend runs grow over their neighbours to the minimum width, from
+// their start or, near the row's end, back from it; long ones stay.
+TEST_P(MaskRunsTest, ShortBlendsWidenWithinTheRow) {
+    auto surface = Surface(10, 3);
+    BmpBufDIB& mask = Direct(*surface);
+    SetRow(mask, 0, {0, 128, 0, 0, 0, 0, 255, 255, 255, 255});
+    SetRow(mask, 1, {0, 0, 0, 0, 0, 0, 0, 0, 128, 255});
+    SetRow(mask, 2, {128, 128, 128, 128, 128, 0, 0, 255, 128, 128});
+    MaskRuns runs;
+    runs.Build(mask, 10, 3, gPixelFormat, 4);
+    ExpectRow(runs, 0, {{0, 1, kSource}, {1, 4, kBlend}, {5, 1, kSource}, {6, 4, kSecond}});
+    ExpectRow(runs, 1, {{0, 6, kSource}, {6, 4, kBlend}});
+    ExpectRow(runs, 2, {{0, 5, kBlend}, {5, 1, kSource}, {6, 4, kBlend}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, MaskRunsTest, ::testing::Values(32, 16));
 
 }  // namespace
