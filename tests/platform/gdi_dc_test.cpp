@@ -4,6 +4,9 @@
 
 #include "gdi_test_support.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/text.h"
+#include "platform/kernel/error_codes.h"
+#include "platform/kernel/last_error.h"
 
 namespace {
 
@@ -137,15 +140,49 @@ TEST_F(MemoryDCTest, SettersAnswerThePreviousValue) {
 }
 
 TEST_F(MemoryDCTest, DibSectionAnswersBothStructures) {
-    const gdi_test::DibSpec spec = gdi_test::SizedDib(7, 3, 24);
+    const gdi_test::DibRecipe recipe = gdi_test::SizedDib(7, 3, 24);
     void* bits = nullptr;
-    HBITMAP dib = gdi_test::MakeDib(spec, &bits);
+    HBITMAP dib = gdi_test::MakeDib(recipe, &bits);
     EXPECT_EQ(GetObjectA(dib, 0, nullptr), static_cast<int>(sizeof(DIBSECTION)));
     BITMAP plain{};
     EXPECT_EQ(GetObjectA(dib, sizeof(plain), &plain), static_cast<int>(sizeof(BITMAP)));
     EXPECT_EQ(plain.bmBits, bits);
     EXPECT_EQ(plain.bmWidthBytes, 24);
     DeleteObject(dib);
+}
+
+// The state setters answer the previous value, and their failure value with
+// ERROR_INVALID_HANDLE for an unknown handle.
+TEST_F(MemoryDCTest, StateSettersAnswerThePreviousValueOrFailOnAnUnknownHandle) {
+    const HDC bogus = reinterpret_cast<HDC>(0x1234);
+    const struct {
+        const char* call;
+        DWORD (*set)(HDC hdc);  // sets a value other than the default
+        DWORD previous;         // the default
+        DWORD failure;
+    } cases[] = {
+        {"SetTextColor", [](HDC h) -> DWORD { return SetTextColor(h, RGB(1, 2, 3)); }, RGB(0, 0, 0),
+         CLR_INVALID},
+        {"SetBkColor", [](HDC h) -> DWORD { return SetBkColor(h, RGB(1, 2, 3)); },
+         RGB(255, 255, 255), CLR_INVALID},
+        {"SetBkMode", [](HDC h) -> DWORD { return SetBkMode(h, TRANSPARENT); }, OPAQUE, 0},
+        {"SetROP2", [](HDC h) -> DWORD { return SetROP2(h, R2_XORPEN); }, R2_COPYPEN, 0},
+        {"SetStretchBltMode", [](HDC h) -> DWORD { return SetStretchBltMode(h, COLORONCOLOR); },
+         BLACKONWHITE, 0},
+        {"SetPolyFillMode", [](HDC h) -> DWORD { return SetPolyFillMode(h, WINDING); }, ALTERNATE,
+         0},
+        {"SetTextAlign", [](HDC h) -> DWORD { return SetTextAlign(h, TA_UPDATECP); }, 0, GDI_ERROR},
+        {"SetTextCharacterExtra",
+         [](HDC h) -> DWORD { return static_cast<DWORD>(SetTextCharacterExtra(h, 3)); }, 0,
+         0x80000000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(c.set(dc_), c.previous);
+        SetLastError(NO_ERROR);
+        EXPECT_EQ(c.set(bogus), c.failure);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    }
 }
 
 }  // namespace

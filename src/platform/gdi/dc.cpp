@@ -371,19 +371,6 @@ BOOL GetPoint(HDC hdc, POINT DcState::*member, LPPOINT out) {
     });
 }
 
-// Answers the previous value, or `failure` for an unknown DC.
-template <typename T>
-T SetValue(HDC hdc, T DcState::*member, T value, T failure) {
-    DeviceContext* dc = LookupDC(hdc);
-    if (dc == nullptr) {
-        Fail(ERROR_INVALID_HANDLE);
-        return failure;
-    }
-    const T previous = dc->state.*member;
-    dc->state.*member = value;
-    return previous;
-}
-
 template <typename T>
 T GetValue(HDC hdc, T DcState::*member, T failure) {
     DeviceContext* dc = LookupDC(hdc);
@@ -447,7 +434,7 @@ BOOL GetCurrentPositionEx(HDC hdc, LPPOINT out) {
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF colour) {
-    return SetValue(hdc, &DcState::text_colour, colour, CLR_INVALID);
+    return ExchangeDCState(hdc, &DcState::text_colour, colour, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC hdc) {
@@ -455,7 +442,7 @@ COLORREF GetTextColor(HDC hdc) {
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF colour) {
-    return SetValue(hdc, &DcState::bk_colour, colour, CLR_INVALID);
+    return ExchangeDCState(hdc, &DcState::bk_colour, colour, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC hdc) {
@@ -464,7 +451,7 @@ COLORREF GetBkColor(HDC hdc) {
 
 int SetBkMode(HDC hdc, int mode) {
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-    return SetValue(hdc, &DcState::bk_mode, mode, 0);
+    return ExchangeDCState(hdc, &DcState::bk_mode, mode, 0);
 }
 
 int GetBkMode(HDC hdc) {
@@ -473,7 +460,7 @@ int GetBkMode(HDC hdc) {
 
 int SetROP2(HDC hdc, int mode) {
     if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-    return SetValue(hdc, &DcState::rop2, mode, 0);
+    return ExchangeDCState(hdc, &DcState::rop2, mode, 0);
 }
 
 int GetROP2(HDC hdc) {
@@ -482,7 +469,7 @@ int GetROP2(HDC hdc) {
 
 int SetStretchBltMode(HDC hdc, int mode) {
     if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
-    return SetValue(hdc, &DcState::stretch_mode, mode, 0);
+    return ExchangeDCState(hdc, &DcState::stretch_mode, mode, 0);
 }
 
 int GetStretchBltMode(HDC hdc) {
@@ -491,7 +478,7 @@ int GetStretchBltMode(HDC hdc) {
 
 int SetPolyFillMode(HDC hdc, int mode) {
     if (mode != ALTERNATE && mode != WINDING) return 0;
-    return SetValue(hdc, &DcState::poly_fill_mode, mode, 0);
+    return ExchangeDCState(hdc, &DcState::poly_fill_mode, mode, 0);
 }
 
 int GetPolyFillMode(HDC hdc) {

@@ -81,6 +81,17 @@ DeviceContext* LookupDC(HDC hdc);
 // The same, with ERROR_INVALID_HANDLE as the last error for an unknown handle.
 DeviceContext* LookupDCOrFail(HDC hdc);
 
+// Sets one member of a DC's state and answers its previous value; `failure`
+// for an unknown handle (ERROR_INVALID_HANDLE as the last error).
+template <typename T>
+T ExchangeDCState(HDC hdc, T DcState::*member, T value, T failure) {
+    DeviceContext* dc = LookupDCOrFail(hdc);
+    if (dc == nullptr) return failure;
+    const T previous = dc->state.*member;
+    dc->state.*member = value;
+    return previous;
+}
+
 // ---- For the window system ----
 // A DC drawing on the screen surface with its device (0, 0) at `origin`
 // (surface coordinates) and limited to `visible` (surface coordinates; null

@@ -25,11 +25,7 @@ LONG DrawAtAlignment(DeviceContext& dc, LONG x, LONG y, TextRun& run) {
 }  // namespace
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
-    if (!dc) return GDI_ERROR;
-    UINT old = dc->state.text_align;
-    dc->state.text_align = align;
-    return old;
+    return ExchangeDCState(hdc, &DcState::text_align, align, GDI_ERROR);
 }
 
 UINT GetTextAlign(HDC hdc) {
@@ -38,11 +34,7 @@ UINT GetTextAlign(HDC hdc) {
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
-    if (!dc) return static_cast<int>(0x80000000u);
-    int old = dc->state.text_char_extra;
-    dc->state.text_char_extra = extra;
-    return old;
+    return ExchangeDCState(hdc, &DcState::text_char_extra, extra, static_cast<int>(0x80000000u));
 }
 
 int GetTextCharacterExtra(HDC hdc) {
