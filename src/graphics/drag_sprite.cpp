@@ -63,6 +63,24 @@ void Blt(win::HDC dest, int x, int y, int w, int h, win::HDC src, int sx, int sy
     win::BitBlt(dest, x, y, w, h, src, sx, sy, rop);
 }
 
+// A plain copy of w x h pixels between two surfaces. With direct set (both
+// have direct pixels in one format and no logical origin) a block inside
+// both is copied row by row; anything else goes to the platform, which clips.
+void CopyBlock(BmpBuf& dest, int x, int y, int w, int h, BmpBuf& src, int sx, int sy, bool direct) {
+    if (w <= 0 || h <= 0) return;
+    const bool inside = x >= 0 && y >= 0 && sx >= 0 && sy >= 0 && x + w <= dest.Width() &&
+                        y + h <= dest.Height() && sx + w <= src.Width() && sy + h <= src.Height();
+    if (!direct || !inside) {
+        Blt(HandleOf(dest), x, y, w, h, HandleOf(src), sx, sy, win::SRCCOPY);
+        return;
+    }
+    const BmpBufDIB& to = *DirectSurface(&dest);
+    const BmpBufDIB& from = *DirectSurface(&src);
+    const auto bytes = static_cast<std::size_t>(w) * to.BytesPerPixel();
+    for (int i = 0; i < h; ++i)
+        std::memcpy(to.PixelAt(x, y + i), from.PixelAt(sx, sy + i), bytes);
+}
+
 // Rectangles that only touch share no pixel.
 bool Overlap(const Rect& a, const Rect& b) {
     return !(b.x > a.Right() || b.Right() < a.x || b.y > a.Bottom() || b.Bottom() < a.y);
@@ -322,30 +340,31 @@ void DragSprite::SwapThroughScratch() {
 // is the shared part of the old one plus the bands the window strips gave.
 // The new place in the scratch is left for the composition to fill.
 void DragSprite::ShiftBackground(int dx, int dy) {
-    const win::HDC scratch = HandleOf(*gScratch);
-    const win::HDC from = HandleOf(*background_);
-    const win::HDC to = HandleOf(*spare_);
+    BmpBuf& scratch = *gScratch;
+    BmpBuf& from = *background_;
+    BmpBuf& to = *spare_;
     const int w = rect_.width;
     const int h = rect_.height;
     const int ox = rect_.x - unionRect_.x;
     const int oy = rect_.y - unionRect_.y;
     const int nx = newRect_.x;
     const int ny = newRect_.y;
-    if (dy > 0) Blt(scratch, ox, oy, w, dy, from, 0, 0, win::SRCCOPY);
-    if (dy < 0) Blt(scratch, ox, oy + h + dy, w, -dy, from, 0, h + dy, win::SRCCOPY);
-    if (dx > 0) Blt(scratch, ox, oy, dx, h, from, 0, 0, win::SRCCOPY);
-    if (dx < 0) Blt(scratch, ox + w + dx, oy, -dx, h, from, w + dx, 0, win::SRCCOPY);
     sharedPending_ = ComposesDirectly();
     shiftX_ = dx;
     shiftY_ = dy;
+    const bool direct = sharedPending_;
+    if (dy > 0) CopyBlock(scratch, ox, oy, w, dy, from, 0, 0, direct);
+    if (dy < 0) CopyBlock(scratch, ox, oy + h + dy, w, -dy, from, 0, h + dy, direct);
+    if (dx > 0) CopyBlock(scratch, ox, oy, dx, h, from, 0, 0, direct);
+    if (dx < 0) CopyBlock(scratch, ox + w + dx, oy, -dx, h, from, w + dx, 0, direct);
     if (!sharedPending_) {
-        Blt(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
-            std::max(dx, 0), std::max(dy, 0), win::SRCCOPY);
+        CopyBlock(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
+                  std::max(dx, 0), std::max(dy, 0), direct);
     }
-    if (dy < 0) Blt(to, 0, 0, w, -dy, scratch, nx, ny, win::SRCCOPY);
-    if (dy > 0) Blt(to, 0, h - dy, w, dy, scratch, nx, ny + h - dy, win::SRCCOPY);
-    if (dx < 0) Blt(to, 0, 0, -dx, h, scratch, nx, ny, win::SRCCOPY);
-    if (dx > 0) Blt(to, w - dx, 0, dx, h, scratch, nx + w - dx, ny, win::SRCCOPY);
+    if (dy < 0) CopyBlock(to, 0, 0, w, -dy, scratch, nx, ny, direct);
+    if (dy > 0) CopyBlock(to, 0, h - dy, w, dy, scratch, nx, ny + h - dy, direct);
+    if (dx < 0) CopyBlock(to, 0, 0, -dx, h, scratch, nx, ny, direct);
+    if (dx > 0) CopyBlock(to, w - dx, 0, dx, h, scratch, nx + w - dx, ny, direct);
     std::swap(background_, spare_);
     scratchHoldsBackground_ = false;
 }
