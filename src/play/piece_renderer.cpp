@@ -114,7 +114,7 @@ void PieceRenderer::ReleaseScratch() {
     gCompose.reset();
 }
 
-Status PieceRenderer::TurnCell(SPuz& piece, int turns, const Point* pivot, bool fromCut) {
+Status PieceRenderer::RotatePiece(SPuz& piece, int turns, const Point* pivot, bool fromCut) {
     turns &= 3;
     const int newRotation = (piece.rotation + turns) & 3;
     const int s = ScratchSide(piece.cell.width, piece.cell.height, SixteenColourDisplay());

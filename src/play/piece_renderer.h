@@ -3,7 +3,7 @@
 // (black outside the piece), the mask atlas its shape (black inside, white outside).
 //
 //     PieceRenderer renderer(canvas, &bevel);
-//     renderer.TurnCell(piece, 1);           // a quarter turn clockwise
+//     renderer.RotatePiece(piece, 1);           // a quarter turn clockwise
 //     renderer.DrawPiece(piece, dc, nullptr);
 #pragma once
 
@@ -34,7 +34,7 @@ class PieceRenderer {
     // it stays there. fromCut marks the first preparation of a freshly cut cell
     // (its mask cell is white already). Code 2 without memory for the scratch
     // square; then nothing changes.
-    Status TurnCell(SPuz& piece, int turns, const Point* pivot = nullptr, bool fromCut = false);
+    Status RotatePiece(SPuz& piece, int turns, const Point* pivot = nullptr, bool fromCut = false);
 
     // Draws the piece at its table rectangle into dc; target is the bitmap behind dc
     // when it has direct pixels (a sprite's background), else null.

@@ -16,7 +16,7 @@ Status PrepareCell(PieceRenderer& renderer, SPuz& piece, int x, int y) {
     piece.MoveCellTo(x, y);
     const int turns = piece.rotation;
     piece.rotation = 0;
-    return renderer.TurnCell(piece, turns, nullptr, true);
+    return renderer.RotatePiece(piece, turns, nullptr, true);
 }
 
 AtlasPainter::AtlasPainter(PieceCanvas& canvas, BevelPainter* bevel)

@@ -16,13 +16,13 @@ J_COLOR_SPACE SpaceOf(int components) {
     return JCS_RGB;
 }
 
-Bytes RowOf(const JpegSpec& spec, int y) {
+Bytes RowOf(const JpegRecipe& recipe, int y) {
     Bytes row;
-    for (int x = 0; x < spec.width; ++x) {
-        const Rgb c = spec.pixel(x, y);
-        if (spec.components == 1) {
+    for (int x = 0; x < recipe.width; ++x) {
+        const Rgb c = recipe.pixel(x, y);
+        if (recipe.components == 1) {
             row.push_back(c.r);
-        } else if (spec.components == 4) {
+        } else if (recipe.components == 4) {
             row.insert(row.end(), {c.r, c.g, c.b, 0});
         } else {
             row.insert(row.end(), {c.r, c.g, c.b});
@@ -33,7 +33,7 @@ Bytes RowOf(const JpegSpec& spec, int y) {
 
 }  // namespace
 
-Bytes EncodeJpeg(const JpegSpec& spec) {
+Bytes EncodeJpeg(const JpegRecipe& recipe) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -41,23 +41,23 @@ Bytes EncodeJpeg(const JpegSpec& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
-    cinfo.input_components = spec.components;
-    cinfo.in_color_space = SpaceOf(spec.components);
+    cinfo.image_width = static_cast<JDIMENSION>(recipe.width);
+    cinfo.image_height = static_cast<JDIMENSION>(recipe.height);
+    cinfo.input_components = recipe.components;
+    cinfo.in_color_space = SpaceOf(recipe.components);
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, spec.quality, kJpegTrue);
+    jpeg_set_quality(&cinfo, recipe.quality, kJpegTrue);
     for (int c = 0; c < cinfo.num_components; ++c) {
         cinfo.comp_info[c].h_samp_factor = 1;
         cinfo.comp_info[c].v_samp_factor = 1;
     }
-    if (spec.progressive) jpeg_simple_progression(&cinfo);
-    cinfo.density_unit = static_cast<UINT8>(spec.densityUnit);
-    cinfo.X_density = static_cast<UINT16>(spec.xDensity);
-    cinfo.Y_density = static_cast<UINT16>(spec.yDensity);
+    if (recipe.progressive) jpeg_simple_progression(&cinfo);
+    cinfo.density_unit = static_cast<UINT8>(recipe.densityUnit);
+    cinfo.X_density = static_cast<UINT16>(recipe.xDensity);
+    cinfo.Y_density = static_cast<UINT16>(recipe.yDensity);
     jpeg_start_compress(&cinfo, kJpegTrue);
-    for (int y = 0; y < spec.height; ++y) {
-        Bytes row = RowOf(spec, y);
+    for (int y = 0; y < recipe.height; ++y) {
+        Bytes row = RowOf(recipe, y);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }

@@ -17,7 +17,7 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-struct JpegSpec {
+struct JpegRecipe {
     int width = 16;
     int height = 16;
     int components = 3;  // 1 grey, 3 colour, 4 CMYK
@@ -33,7 +33,7 @@ struct JpegSpec {
 };
 
 // Compressed without chroma subsampling, so that flat 8 x 8 blocks keep their colour.
-Bytes EncodeJpeg(const JpegSpec& spec);
+Bytes EncodeJpeg(const JpegRecipe& recipe);
 
 // The offset of the first byte of marker (0xFF, code) in data, or -1.
 long FindMarker(const Bytes& data, std::uint8_t code);

@@ -28,7 +28,7 @@ namespace {
 
 using picture_test::Bytes;
 using picture_test::EncodeJpeg;
-using picture_test::JpegSpec;
+using picture_test::JpegRecipe;
 using picture_test::Rgb;
 using picture_test::ScratchFiles;
 
@@ -50,25 +50,25 @@ std::string Detail(Status& status) {
 }
 
 // Top half red, bottom half blue, in flat 8 x 8 blocks.
-JpegSpec RedOverBlue(int width) {
-    JpegSpec spec;
-    spec.width = width;
-    spec.height = 16;
-    spec.pixel = [](int, int y) { return y < 8 ? kRed : kBlue; };
-    return spec;
+JpegRecipe RedOverBlue(int width) {
+    JpegRecipe recipe;
+    recipe.width = width;
+    recipe.height = 16;
+    recipe.pixel = [](int, int y) { return y < 8 ? kRed : kBlue; };
+    return recipe;
 }
 
-JpegSpec Colourful(int size) {
-    JpegSpec spec;
-    spec.width = size;
-    spec.height = size;
-    spec.quality = 90;
-    spec.pixel = [size](int x, int y) {
+JpegRecipe Colourful(int size) {
+    JpegRecipe recipe;
+    recipe.width = size;
+    recipe.height = size;
+    recipe.quality = 90;
+    recipe.pixel = [size](int x, int y) {
         return Rgb{static_cast<std::uint8_t>(x * 255 / (size - 1)),
                    static_cast<std::uint8_t>(y * 255 / (size - 1)),
                    static_cast<std::uint8_t>((x + y) * 127 / (size - 1))};
     };
-    return spec;
+    return recipe;
 }
 
 std::set<int> IndicesUsed(const Dib& d) {
@@ -117,10 +117,10 @@ TEST_F(JpegTest, FullColourGivesBottomUpBlueGreenRedRowsPaddedToFourBytes) {
 }
 
 TEST_F(JpegTest, GreyGivesEightBitsWithAGreyTable) {
-    JpegSpec spec;
-    spec.components = 1;
+    JpegRecipe recipe;
+    recipe.components = 1;
     Dib d(screen_.get());
-    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegFullColour, 0).Ok());
+    ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegFullColour, 0).Ok());
     EXPECT_EQ(d.BitCount(), 8);
     EXPECT_EQ(d.Header()->biClrUsed, 256u);
     EXPECT_EQ(d.RowBytes(), 16u);
@@ -135,12 +135,12 @@ TEST_F(JpegTest, GreyGivesEightBitsWithAGreyTable) {
 }
 
 TEST_F(JpegTest, GreyReducedToColoursKeepsAFullTableOfTheMapsGreys) {
-    JpegSpec spec;
-    spec.components = 1;
-    spec.width = 64;
-    spec.pixel = [](int x, int) { return Rgb{static_cast<std::uint8_t>(x * 4), 0, 0}; };
+    JpegRecipe recipe;
+    recipe.components = 1;
+    recipe.width = 64;
+    recipe.pixel = [](int x, int) { return Rgb{static_cast<std::uint8_t>(x * 4), 0, 0}; };
     Dib d(screen_.get());
-    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegReduced, 0).Ok());
+    ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegReduced, 0).Ok());
     EXPECT_EQ(d.BitCount(), 8);
     EXPECT_EQ(d.Header()->biClrUsed, 256u);
     const std::set<int> used = IndicesUsed(d);
@@ -156,10 +156,10 @@ TEST_F(JpegTest, GreyReducedToColoursKeepsAFullTableOfTheMapsGreys) {
 }
 
 TEST_F(JpegTest, SixteenColoursUseOnlyTheFixedTwentyColourTable) {
-    JpegSpec spec;
-    spec.pixel = [](int x, int) { return x < 8 ? kRed : kBlue; };
+    JpegRecipe recipe;
+    recipe.pixel = [](int x, int) { return x < 8 ? kRed : kBlue; };
     Dib d(screen_.get());
-    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegSixteen, kJpegSystemPalette).Ok());
+    ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegSixteen, kJpegSystemPalette).Ok());
     EXPECT_EQ(d.BitCount(), 8);
     ASSERT_EQ(d.Header()->biClrUsed, 20u);
     const win::RGBQUAD* table = d.ColourTable();
@@ -181,16 +181,16 @@ TEST_F(JpegTest, SixteenColoursUseOnlyTheFixedTwentyColourTable) {
 }
 
 TEST_F(JpegTest, ReducedColoursStayWithin235AndNearTheSource) {
-    const JpegSpec spec = Colourful(64);
+    const JpegRecipe recipe = Colourful(64);
     Dib d(screen_.get());
-    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegReduced, kJpegFastTransform).Ok());
+    ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegReduced, kJpegFastTransform).Ok());
     EXPECT_EQ(d.BitCount(), 8);
     const unsigned used = d.Header()->biClrUsed;
     EXPECT_GT(used, 100u);
     EXPECT_LE(used, 235u);
     for (int index : IndicesUsed(d))
         EXPECT_LT(index, static_cast<int>(used));
-    const Rgb source = spec.pixel(40, 20);
+    const Rgb source = recipe.pixel(40, 20);
     const win::RGBQUAD& got = d.ColourTable()[PictureRow(d, 20)[40]];
     EXPECT_TRUE(Near(got.rgbRed, source.r, 40) && Near(got.rgbGreen, source.g, 40) &&
                 Near(got.rgbBlue, source.b, 40));
@@ -253,24 +253,24 @@ TEST_F(JpegTest, DensityInDotsPerCentimetreBecomesTheResolution) {
         int expectedX, expectedY;
     } cases[] = {{2, 3000, 4000}, {1, 0, 0}, {0, 0, 0}};
     for (const auto& c : cases) {
-        JpegSpec spec;
-        spec.densityUnit = c.unit;
-        spec.xDensity = 30;
-        spec.yDensity = 40;
+        JpegRecipe recipe;
+        recipe.densityUnit = c.unit;
+        recipe.xDensity = 30;
+        recipe.yDensity = 40;
         Dib d(screen_.get());
-        ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegFullColour, 0).Ok());
+        ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegFullColour, 0).Ok());
         EXPECT_EQ(d.Header()->biXPelsPerMeter, c.expectedX) << "unit " << c.unit;
         EXPECT_EQ(d.Header()->biYPelsPerMeter, c.expectedY) << "unit " << c.unit;
     }
 }
 
 TEST_F(JpegTest, ProgressiveDataDecodesLikeBaseline) {
-    JpegSpec spec = Colourful(24);
-    spec.quality = 100;
-    spec.progressive = true;
+    JpegRecipe recipe = Colourful(24);
+    recipe.quality = 100;
+    recipe.progressive = true;
     Dib d(screen_.get());
-    ASSERT_TRUE(Decode(d, EncodeJpeg(spec), kJpegFullColour, 0).Ok());
-    EXPECT_TRUE(Near(PictureRow(d, 10)[3 * 12 + 2], spec.pixel(12, 10).r));
+    ASSERT_TRUE(Decode(d, EncodeJpeg(recipe), kJpegFullColour, 0).Ok());
+    EXPECT_TRUE(Near(PictureRow(d, 10)[3 * 12 + 2], recipe.pixel(12, 10).r));
 }
 
 TEST_F(JpegTest, DataThatStopsEarlyStillGivesAWholePicture) {
@@ -294,9 +294,9 @@ Bytes WithFrameSize(Bytes jpeg, int width, int height) {
 }
 
 TEST_F(JpegTest, BrokenDataIsRefusedWithCode31AndTheDecodersNumber) {
-    JpegSpec cmyk;
+    JpegRecipe cmyk;
     cmyk.components = 4;
-    const Bytes good = EncodeJpeg(JpegSpec{});
+    const Bytes good = EncodeJpeg(JpegRecipe{});
     const struct {
         const char* what;
         Bytes data;
@@ -332,9 +332,9 @@ TEST_F(JpegTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
 }
 
 TEST_F(JpegTest, ALowJpegMemLimitMakesLargeProgressivePicturesFail) {
-    JpegSpec spec = Colourful(256);
-    spec.progressive = true;
-    const Bytes jpeg = EncodeJpeg(spec);
+    JpegRecipe recipe = Colourful(256);
+    recipe.progressive = true;
+    const Bytes jpeg = EncodeJpeg(recipe);
     setenv("JPEGMEM", "10", 1);  // 10,000 bytes
     Dib limited(screen_.get());
     Status status = Decode(limited, jpeg, kJpegFullColour, 0);

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace win;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 class OverlapTest : public ::testing::TestWithParam<POINT> {};
@@ -18,9 +18,9 @@ class OverlapTest : public ::testing::TestWithParam<POINT> {};
 TEST_P(OverlapTest, MatchesACopyThroughAnotherBitmap) {
     const POINT shift = GetParam();
     for (DWORD rop : {SRCCOPY, SRCINVERT, 0x00AC0744u}) {
-        MemoryDC image(DibSpec{});
-        MemoryDC expected(DibSpec{});
-        MemoryDC original(DibSpec{});
+        MemoryDC image(DibRecipe{});
+        MemoryDC expected(DibRecipe{});
+        MemoryDC original(DibRecipe{});
         for (int i = 0; i < 100; ++i) {
             image.pixels32()[i] = expected.pixels32()[i] = original.pixels32()[i] = i + 1;
         }
@@ -39,13 +39,13 @@ INSTANTIATE_TEST_SUITE_P(Shifts, OverlapTest,
                                            POINT{2, 2}, POINT{-2, -1}, POINT{0, 0}));
 
 TEST(BitBltBounds, OnlyPixelsWithASourceAreTouched) {
-    DibSpec small;
+    DibRecipe small;
     small.width = 4;
     small.height = 4;
     MemoryDC source(small);
     for (int i = 0; i < 16; ++i)
         source.pixels32()[i] = 0x00FFFFFF;
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 10, 10, source.dc(), -2, 1, SRCCOPY));
     // Source x -2 .. 7, y 1 .. 10: only x 0 .. 3, y 1 .. 3 exist.
     for (int y = 0; y < 10; ++y) {
@@ -59,10 +59,10 @@ TEST(BitBltBounds, OnlyPixelsWithASourceAreTouched) {
 }
 
 TEST(BitBltOrigins, BothDCsTranslateTheirOwnCoordinates) {
-    MemoryDC source(DibSpec{});
+    MemoryDC source(DibRecipe{});
     for (int i = 0; i < 100; ++i)
         source.pixels32()[i] = i;
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     SetWindowOrgEx(source.dc(), 3, 0, nullptr);
     SetViewportOrgEx(dest.dc(), 0, 2, nullptr);
     ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 1, 1, source.dc(), 4, 5, SRCCOPY));
@@ -83,10 +83,10 @@ class StretchTest : public ::testing::TestWithParam<StretchCase> {};
 
 TEST_P(StretchTest, NearestPixel) {
     const StretchCase& c = GetParam();
-    MemoryDC source(DibSpec{});
+    MemoryDC source(DibRecipe{});
     for (int i = 0; i < 100; ++i)
         source.pixels32()[i] = i + 1;  // row y: 10y + 1 ...
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     SetStretchBltMode(dest.dc(), COLORONCOLOR);
     const int x = c.dest_w < 0 ? -c.dest_w : 0;  // a mirrored rectangle reaches back
     ASSERT_TRUE(StretchBlt(dest.dc(), x, 0, c.dest_w, c.dest_h, source.dc(), 0, 0, c.src_w, c.src_h,
@@ -105,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StretchCase>& param_info) { return param_info.param.name; });
 
 TEST(StretchBltRows, RowsAreSampledLikeColumns) {
-    MemoryDC source(DibSpec{});
+    MemoryDC source(DibRecipe{});
     for (int i = 0; i < 100; ++i)
         source.pixels32()[i] = i + 1;
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 1, 6, source.dc(), 0, 0, 1, 3, SRCCOPY));
     const DWORD expected[6] = {1, 1, 11, 11, 21, 21};
     for (int y = 0; y < 6; ++y)
@@ -139,10 +139,10 @@ TEST(StretchBltModes, ShrinkingCombinesEliminatedPixelsOrDropsThem) {
 }
 
 TEST(StretchBltBounds, ColumnsWithoutASourceAreLeftAlone) {
-    MemoryDC source(DibSpec{});
+    MemoryDC source(DibRecipe{});
     for (int i = 0; i < 100; ++i)
         source.pixels32()[i] = i + 1;
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     // Source columns 8 .. 11 doubled: only 8 and 9 exist.
     ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 8, 1, source.dc(), 8, 0, 4, 1, SRCCOPY));
     const DWORD expected[9] = {9, 9, 10, 10, 0, 0, 0, 0, 0};
@@ -165,7 +165,7 @@ TEST(ScreenDamage, DrawingOnTheScreenReportsTheClippedRectangle) {
     ASSERT_EQ(g_damage.size(), 1u);
     EXPECT_EQ(g_damage[0].left, 15);
     EXPECT_EQ(g_damage[0].right, 20);
-    MemoryDC memory(DibSpec{});
+    MemoryDC memory(DibRecipe{});
     PatBlt(memory.dc(), 0, 0, 5, 5, PATCOPY);
     EXPECT_EQ(g_damage.size(), 1u) << "memory DCs report nothing";
     SetScreenDamageListener(nullptr);

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace win;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 class ClipTest : public ::testing::Test {
@@ -31,7 +31,7 @@ class ClipTest : public ::testing::Test {
     }
     void Fill() { PatBlt(dest_.dc(), -100, -100, 300, 300, PATCOPY); }
 
-    MemoryDC dest_{DibSpec{}};
+    MemoryDC dest_{DibRecipe{}};
     HBRUSH white_ = nullptr;
 };
 

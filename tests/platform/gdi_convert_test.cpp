@@ -7,7 +7,7 @@
 namespace {
 
 using namespace win;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 constexpr COLORREF kRed = RGB(200, 0, 0);
@@ -15,7 +15,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 200);
 
 TEST(MonoConversion, OneBitSourceTakesTheDestinationsTextAndBackgroundColours) {
     MemoryDC source(gdi_test::MonoBitmap({"0101", "1100"}));
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     SetTextColor(dest.dc(), kRed);
     SetBkColor(dest.dc(), kBlue);
     // The source DC's colours play no part.
@@ -32,7 +32,7 @@ TEST(MonoConversion, OneBitSourceTakesTheDestinationsTextAndBackgroundColours) {
 }
 
 TEST(MonoConversion, ColourSourceIntoOneBitComparesWithTheSourcesBackground) {
-    MemoryDC source(DibSpec{});
+    MemoryDC source(DibRecipe{});
     const COLORREF background = RGB(10, 20, 30);
     for (int x = 0; x < 10; ++x)
         SetPixel(source.dc(), x, 0, x % 3 == 0 ? background : kRed);
@@ -59,19 +59,19 @@ TEST(MonoConversion, OneBitToOneBitKeepsTheBits) {
 }
 
 TEST(ColourConversion, BetweenFormatsColoursAreMatched) {
-    DibSpec indexed;
+    DibRecipe indexed;
     indexed.bits = 8;
     indexed.colours = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{30, 20, 10, 0}, RGBQUAD{255, 255, 255, 0}};
     MemoryDC source(indexed);
     static_cast<BYTE*>(source.bits())[0] = 1;
     static_cast<BYTE*>(source.bits())[1] = 2;
 
-    MemoryDC direct(DibSpec{});
+    MemoryDC direct(DibRecipe{});
     ASSERT_TRUE(BitBlt(direct.dc(), 0, 0, 2, 1, source.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(direct.pixels32()[0], 0x000A141Eu);  // 0x00RRGGBB
     EXPECT_EQ(direct.pixels32()[1], 0x00FFFFFFu);
 
-    DibSpec rgb565;
+    DibRecipe rgb565;
     rgb565.bits = 16;
     rgb565.bitfields = true;
     rgb565.masks[0] = 0xF800;
@@ -112,7 +112,7 @@ class PatternBrushTest : public ::testing::Test {
         return zero ? kRed : kBlue;
     }
 
-    MemoryDC dest_{DibSpec{}};
+    MemoryDC dest_{DibRecipe{}};
     HBITMAP pattern_ = nullptr;
     HBRUSH brush_ = nullptr;
     HGDIOBJ old_ = nullptr;
@@ -145,7 +145,7 @@ TEST_F(PatternBrushTest, WindowOriginDoesNotMoveThePattern) {
 }
 
 TEST(HatchBrush, LinesInTheBrushColourOverTheBackground) {
-    MemoryDC dest{DibSpec{}};
+    MemoryDC dest{DibRecipe{}};
     HBRUSH brush = CreateHatchBrush(HS_HORIZONTAL, kRed);
     HGDIOBJ old = SelectObject(dest.dc(), brush);
     SetBkColor(dest.dc(), kBlue);
@@ -157,7 +157,7 @@ TEST(HatchBrush, LinesInTheBrushColourOverTheBackground) {
 }
 
 TEST(HollowBrush, PaintsNothing) {
-    MemoryDC dest{DibSpec{}};
+    MemoryDC dest{DibRecipe{}};
     for (int i = 0; i < 100; ++i)
         dest.pixels32()[i] = 0x00123456;
     HGDIOBJ old = SelectObject(dest.dc(), GetStockObject(NULL_BRUSH));

@@ -140,9 +140,9 @@ TEST_F(MemoryDCTest, SettersAnswerThePreviousValue) {
 }
 
 TEST_F(MemoryDCTest, DibSectionAnswersBothStructures) {
-    const gdi_test::DibSpec spec = gdi_test::SizedDib(7, 3, 24);
+    const gdi_test::DibRecipe recipe = gdi_test::SizedDib(7, 3, 24);
     void* bits = nullptr;
-    HBITMAP dib = gdi_test::MakeDib(spec, &bits);
+    HBITMAP dib = gdi_test::MakeDib(recipe, &bits);
     EXPECT_EQ(GetObjectA(dib, 0, nullptr), static_cast<int>(sizeof(DIBSECTION)));
     BITMAP plain{};
     EXPECT_EQ(GetObjectA(dib, sizeof(plain), &plain), static_cast<int>(sizeof(BITMAP)));

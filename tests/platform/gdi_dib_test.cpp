@@ -10,7 +10,7 @@ namespace {
 
 using namespace win;
 using gdi_test::DibInfo;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 class DibLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
@@ -18,8 +18,8 @@ class DibLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 // Setting one white pixel changes exactly the bytes the DIB layout says.
 TEST_P(DibLayoutTest, OnePixelLandsWhereTheLayoutSays) {
     const auto [bits, top_down] = GetParam();
-    const DibSpec spec = gdi_test::SizedDib(5, 3, bits, top_down);
-    MemoryDC dc(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(5, 3, bits, top_down);
+    MemoryDC dc(recipe);
     const int stride = ((5 * bits + 31) / 32) * 4;
 
     DIBSECTION section{};
@@ -97,8 +97,8 @@ class DibBitsTest : public ::testing::Test {
 };
 
 TEST_F(DibBitsTest, GetDIBitsGivesBottomUpPaddedRowsAndSetDIBitsTakesThemBack) {
-    const DibSpec spec = gdi_test::SizedDib(3, 2, 24, false);
-    DibInfo info(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(3, 2, 24, false);
+    DibInfo info(recipe);
     BYTE buffer[24];  // two rows of 9 bytes, each padded to 12
     std::memset(buffer, 0xEE, sizeof(buffer));
     ASSERT_EQ(GetDIBits(screen_, source_, 0, 2, buffer, info.Info(), DIB_RGB_COLORS), 2);
@@ -119,8 +119,8 @@ TEST_F(DibBitsTest, GetDIBitsGivesBottomUpPaddedRowsAndSetDIBitsTakesThemBack) {
 }
 
 TEST_F(DibBitsTest, PartialScanLinesCountFromTheBottom) {
-    const DibSpec spec = gdi_test::SizedDib(3, 2, 32, false);
-    DibInfo info(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(3, 2, 32, false);
+    DibInfo info(recipe);
     DWORD line[3] = {};
     // Scan line 1 of a bottom-up DIB is the top row.
     ASSERT_EQ(GetDIBits(screen_, source_, 1, 1, line, info.Info(), DIB_RGB_COLORS), 1);
@@ -152,11 +152,11 @@ TEST_F(DibBitsTest, OneScanLineAtAStartReadsAndWritesItsRow) {
 }
 
 TEST_F(DibBitsTest, EightBitRequestsGetAColourTable) {
-    DibSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.bits = 8;
-    DibInfo info(spec);
+    DibRecipe recipe;
+    recipe.width = 3;
+    recipe.height = 2;
+    recipe.bits = 8;
+    DibInfo info(recipe);
     BYTE buffer[8];
     ASSERT_EQ(GetDIBits(screen_, source_, 0, 2, buffer, info.Info(), DIB_RGB_COLORS), 2);
     const RGBQUAD* table = info.Info()->bmiColors;
@@ -173,8 +173,8 @@ class DibRoundTripTest : public ::testing::TestWithParam<std::tuple<int, bool>> 
 // direct-colour bitmap gets a colour table of the platform's choosing.
 TEST_P(DibRoundTripTest, SetThenGetGivesTheSameBytes) {
     const auto [bits, top_down] = GetParam();
-    const DibSpec spec = gdi_test::SizedDib(7, 3, bits, top_down);
-    DibInfo info(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(7, 3, bits, top_down);
+    DibInfo info(recipe);
     const int stride = ((7 * bits + 31) / 32) * 4;
     const int row_bytes = (7 * bits + 7) / 8;
     std::vector<BYTE> in(static_cast<std::size_t>(stride) * 3, 0);
@@ -190,10 +190,10 @@ TEST_P(DibRoundTripTest, SetThenGetGivesTheSameBytes) {
     }
     HDC screen = GetDC(nullptr);
     HBITMAP bitmap =
-        bits == 4 || bits == 8 ? gdi_test::MakeDib(spec) : CreateCompatibleBitmap(screen, 7, 3);
+        bits == 4 || bits == 8 ? gdi_test::MakeDib(recipe) : CreateCompatibleBitmap(screen, 7, 3);
     ASSERT_EQ(SetDIBits(screen, bitmap, 0, 3, in.data(), info.Info(), DIB_RGB_COLORS), 3);
     std::vector<BYTE> out(in.size(), 0);
-    DibInfo query(spec);
+    DibInfo query(recipe);
     ASSERT_EQ(GetDIBits(screen, bitmap, 0, 3, out.data(), query.Info(), DIB_RGB_COLORS), 3);
     EXPECT_EQ(out, in);
     DeleteObject(bitmap);
@@ -209,7 +209,7 @@ TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
         ASSERT_TRUE(SetDisplayDepth(depth));
         HDC screen = GetDC(nullptr);
         HBITMAP probe = CreateCompatibleBitmap(screen, 1, 1);
-        DibInfo info(DibSpec{});
+        DibInfo info(DibRecipe{});
         info.Info()->bmiHeader.biBitCount = 0;
         ASSERT_NE(GetDIBits(screen, probe, 0, 1, nullptr, info.Info(), DIB_RGB_COLORS), 0);
         EXPECT_EQ(info.Info()->bmiHeader.biBitCount, depth);
@@ -231,10 +231,10 @@ TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
 
 TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
     // A bottom-up 2 x 3 DIB; stored rows: bottom (1, 2), middle (3, 4), top (5, 6).
-    const DibSpec spec = gdi_test::SizedDib(2, 3, 32, false);
-    DibInfo info(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(2, 3, 32, false);
+    DibInfo info(recipe);
     const DWORD bits[6] = {1, 2, 3, 4, 5, 6};
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     // The 2 x 2 block whose lower-left corner is scan line 1: rows top, middle.
     ASSERT_EQ(
         SetDIBitsToDevice(dest.dc(), 0, 0, 2, 2, 0, 1, 0, 3, bits, info.Info(), DIB_RGB_COLORS), 3);
@@ -244,7 +244,7 @@ TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
     EXPECT_EQ(dest.pixels32()[20], 0u);
 
     // Only scan lines 1 and 2 handed over (start 1, 2 lines).
-    MemoryDC part(DibSpec{});
+    MemoryDC part(DibRecipe{});
     ASSERT_EQ(
         SetDIBitsToDevice(part.dc(), 0, 0, 2, 2, 0, 1, 1, 2, bits + 2, info.Info(), DIB_RGB_COLORS),
         2);
@@ -253,10 +253,10 @@ TEST(DibDrawing, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeft) {
 }
 
 TEST(DibDrawing, StretchDIBitsDoublesAndFlips) {
-    const DibSpec spec = gdi_test::SizedDib(2, 2, 32, false);
-    DibInfo info(spec);
+    const DibRecipe recipe = gdi_test::SizedDib(2, 2, 32, false);
+    DibInfo info(recipe);
     const DWORD bits[4] = {1, 2, 3, 4};  // bottom row 1 2, top row 3 4
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     ASSERT_NE(StretchDIBits(dest.dc(), 0, 0, 4, 4, 0, 0, 2, 2, bits, info.Info(), DIB_RGB_COLORS,
                             SRCCOPY),
               0);
@@ -292,8 +292,8 @@ TEST(DeviceDependentBits, RowsPaddedToSixteenBitsTopRowFirst) {
 }
 
 TEST(DibSection, RejectsBadHeaders) {
-    DibSpec spec;
-    DibInfo info(spec);
+    DibRecipe recipe;
+    DibInfo info(recipe);
     info.Info()->bmiHeader.biBitCount = 7;
     void* bits = reinterpret_cast<void*>(1);
     EXPECT_EQ(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);

@@ -131,7 +131,7 @@ TEST_F(PaletteDisplayTest, PicturesDrawnAfterRealizingKeepTheirColours) {
     HPALETTE palette = MakePalette({{10, 20, 30, 0}, {200, 100, 50, 0}});
     SelectPalette(screen_, palette, FALSE);
     RealizePalette(screen_);
-    gdi_test::MemoryDC picture{gdi_test::DibSpec{}};
+    gdi_test::MemoryDC picture{gdi_test::DibRecipe{}};
     picture.pixels32()[0] = 0x00C86432;  // (200, 100, 50)
     picture.pixels32()[1] = 0x000A141E;  // (10, 20, 30)
     ASSERT_TRUE(BitBlt(screen_, 0, 0, 2, 1, picture.dc(), 0, 0, SRCCOPY));

@@ -27,8 +27,8 @@ std::vector<BYTE> ReadRgb(const std::string& path, png_uint_32* width, png_uint_
 TEST(PngWriter, WritesTheColoursOfAnyFormat) {
     ScratchFolder folder;
     for (int bits : {32, 16, 8, 1}) {
-        const gdi_test::DibSpec spec = gdi_test::SizedDib(3, 2, bits, false);
-        gdi_test::MemoryDC dc(spec);
+        const gdi_test::DibRecipe recipe = gdi_test::SizedDib(3, 2, bits, false);
+        gdi_test::MemoryDC dc(recipe);
         SetPixel(dc.dc(), 2, 0, RGB(255, 255, 255));
         SetPixel(dc.dc(), 0, 1, RGB(255, 255, 255));
         const std::string path = folder.TempDir() + "/shot" + std::to_string(bits) + ".png";
@@ -45,7 +45,7 @@ TEST(PngWriter, WritesTheColoursOfAnyFormat) {
 }
 
 TEST(PngWriter, FailsOnAnUnwritablePath) {
-    gdi_test::MemoryDC dc{gdi_test::DibSpec{}};
+    gdi_test::MemoryDC dc{gdi_test::DibRecipe{}};
     EXPECT_FALSE(WriteDCPng(dc.dc(), "/nonexistent-folder/x.png"));
     EXPECT_FALSE(WriteBitmapPng(nullptr, "x.png"));
 }

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace win;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 struct CombineCase {
@@ -176,7 +176,7 @@ TEST(RegionCalls, OffsetTestsAndEquality) {
 }
 
 TEST(RegionPainting, FillInvertFrameUnderAWindowOrigin) {
-    MemoryDC dest{DibSpec{}};
+    MemoryDC dest{DibRecipe{}};
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     SetWindowOrgEx(dest.dc(), 10, 20, nullptr);  // logical (10, 20) is pixel (0, 0)
     HRGN rgn = CreateRectRgn(11, 21, 14, 24);

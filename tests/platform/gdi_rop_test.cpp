@@ -11,7 +11,7 @@
 namespace {
 
 using namespace win;
-using gdi_test::DibSpec;
+using gdi_test::DibRecipe;
 using gdi_test::MemoryDC;
 
 DWORD RawPixel(HBITMAP bitmap, int x, int y) {
@@ -84,7 +84,7 @@ TEST(RopKernel, OperandUseFollowsTheTruthTable) {
 // pattern brush of the same format, all different at every pixel.
 class RopBlitTest : public ::testing::TestWithParam<int> {
   protected:
-    DibSpec Spec(int w, int h) const { return gdi_test::SizedDib(w, h, GetParam()); }
+    DibRecipe Recipe(int w, int h) const { return gdi_test::SizedDib(w, h, GetParam()); }
     DWORD Mask() const {
         switch (GetParam()) {
             case 8:
@@ -99,7 +99,7 @@ class RopBlitTest : public ::testing::TestWithParam<int> {
 
 TEST_P(RopBlitTest, EveryCodePerPixel) {
     std::mt19937 random(11);
-    MemoryDC pattern_dc(Spec(8, 8));
+    MemoryDC pattern_dc(Recipe(8, 8));
     DWORD pattern[64];
     for (int i = 0; i < 64; ++i) {
         pattern[i] = random() & Mask();
@@ -108,8 +108,8 @@ TEST_P(RopBlitTest, EveryCodePerPixel) {
     HBRUSH brush = CreatePatternBrush(pattern_dc.bitmap());
     ASSERT_NE(brush, nullptr);
 
-    MemoryDC source(Spec(10, 10));
-    MemoryDC dest(Spec(10, 10));
+    MemoryDC source(Recipe(10, 10));
+    MemoryDC dest(Recipe(10, 10));
     HGDIOBJ old_brush = SelectObject(dest.dc(), brush);
     DWORD s[100], d[100];
     for (int rop = 0; rop < 256; ++rop) {
@@ -180,7 +180,7 @@ TEST(RopMonochrome, EveryCodePerBit) {
 }
 
 TEST(RopPatBlt, NamedCodesOnASolidBrush) {
-    MemoryDC dest(DibSpec{});
+    MemoryDC dest(DibRecipe{});
     HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
     HGDIOBJ old = SelectObject(dest.dc(), brush);
     struct Case {

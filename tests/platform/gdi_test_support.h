@@ -10,7 +10,7 @@
 
 namespace gdi_test {
 
-struct DibSpec {
+struct DibRecipe {
     int width = 10;
     int height = 10;
     int bits = 32;
@@ -22,28 +22,28 @@ struct DibSpec {
 
 // A BITMAPINFO with room for 256 colours (or three masks).
 struct DibInfo {
-    explicit DibInfo(const DibSpec& spec) {
+    explicit DibInfo(const DibRecipe& recipe) {
         std::memset(storage, 0, sizeof(storage));
         win::BITMAPINFOHEADER& h = Info()->bmiHeader;
         h.biSize = sizeof(win::BITMAPINFOHEADER);
-        h.biWidth = spec.width;
-        h.biHeight = spec.top_down ? -spec.height : spec.height;
+        h.biWidth = recipe.width;
+        h.biHeight = recipe.top_down ? -recipe.height : recipe.height;
         h.biPlanes = 1;
-        h.biBitCount = static_cast<win::WORD>(spec.bits);
-        h.biCompression = spec.bitfields ? win::BI_BITFIELDS : win::BI_RGB;
-        h.biClrUsed = static_cast<win::DWORD>(spec.colours.size());
+        h.biBitCount = static_cast<win::WORD>(recipe.bits);
+        h.biCompression = recipe.bitfields ? win::BI_BITFIELDS : win::BI_RGB;
+        h.biClrUsed = static_cast<win::DWORD>(recipe.colours.size());
         win::BYTE* after = storage + sizeof(win::BITMAPINFOHEADER);
-        if (spec.bitfields) std::memcpy(after, spec.masks, sizeof(spec.masks));
-        if (!spec.colours.empty()) {
-            std::memcpy(after, spec.colours.data(), spec.colours.size() * sizeof(win::RGBQUAD));
+        if (recipe.bitfields) std::memcpy(after, recipe.masks, sizeof(recipe.masks));
+        if (!recipe.colours.empty()) {
+            std::memcpy(after, recipe.colours.data(), recipe.colours.size() * sizeof(win::RGBQUAD));
         }
     }
     win::BITMAPINFO* Info() { return reinterpret_cast<win::BITMAPINFO*>(storage); }
     alignas(8) win::BYTE storage[sizeof(win::BITMAPINFOHEADER) + 256 * sizeof(win::RGBQUAD)];
 };
 
-inline win::HBITMAP MakeDib(const DibSpec& spec, void** bits = nullptr) {
-    DibInfo info(spec);
+inline win::HBITMAP MakeDib(const DibRecipe& recipe, void** bits = nullptr) {
+    DibInfo info(recipe);
     void* ignored = nullptr;
     return win::CreateDIBSection(nullptr, info.Info(), win::DIB_RGB_COLORS,
                                  bits != nullptr ? bits : &ignored, nullptr, 0);
@@ -60,22 +60,22 @@ inline std::vector<win::RGBQUAD> Greys(int count) {
 
 // A section of w x h at `bits` per pixel; the indexed formats get a grey
 // ramp, black first and white last.
-inline DibSpec SizedDib(int w, int h, int bits = 32, bool top_down = true) {
-    DibSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.bits = bits;
-    spec.top_down = top_down;
-    if (bits <= 8) spec.colours = Greys(1 << bits);
-    return spec;
+inline DibRecipe SizedDib(int w, int h, int bits = 32, bool top_down = true) {
+    DibRecipe recipe;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.bits = bits;
+    recipe.top_down = top_down;
+    if (bits <= 8) recipe.colours = Greys(1 << bits);
+    return recipe;
 }
 
 // A memory DC with its own bitmap selected; both deleted at the end.
 class MemoryDC {
   public:
     explicit MemoryDC(win::HBITMAP bitmap) : bitmap_(bitmap) { Select(); }
-    explicit MemoryDC(const DibSpec& spec) {
-        bitmap_ = MakeDib(spec, &bits_);
+    explicit MemoryDC(const DibRecipe& recipe) {
+        bitmap_ = MakeDib(recipe, &bits_);
         Select();
     }
     ~MemoryDC() {

@@ -10,7 +10,7 @@
 
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
-#include "platform/kernel/special_folder.h"
+#include "platform/kernel/shell_folder.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/shell/win_help.h"
 #include "scratch_folder.h"

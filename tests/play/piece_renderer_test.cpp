@@ -10,12 +10,12 @@
 
 namespace {
 
-using play_test::CutSpec;
+using play_test::CutRecipe;
 using play_test::ModeName;
 using play_test::RenderFixture;
 
 constexpr win::COLORREF kTable = win::RGB(0, 0, 255);  // no picture colour is this
-constexpr CutSpec kSmallCut{96, 72, 3, 4, 5};
+constexpr CutRecipe kSmallCut{96, 72, 3, 4, 5};
 
 // Everything a turn changes: the geometry and the pixels of both cells.
 struct CellState {
@@ -117,7 +117,7 @@ TEST_P(PieceRendererTest, EveryQuarterTurnKeepsShapeAreaAndPicture) {
             const int w = piece.cell.width;
             const int h = piece.cell.height;
             const int before = piece.rotation;
-            ASSERT_TRUE(renderer.TurnCell(piece, 1).Ok());
+            ASSERT_TRUE(renderer.RotatePiece(piece, 1).Ok());
             EXPECT_EQ(piece.rotation, (before + 1) % 4);
             EXPECT_EQ(piece.cell.width, h);
             EXPECT_EQ(piece.cell.height, w);
@@ -147,7 +147,7 @@ TEST_P(PieceRendererTest, FullTurnsRestoreTheCellWithAndWithoutThePicture) {
             for (SPuz& piece : puzzle_.pieces) {
                 const CellState before = StateOf(piece);
                 for (int turns : sequence.turns)
-                    ASSERT_TRUE(renderer.TurnCell(piece, turns).Ok());
+                    ASSERT_TRUE(renderer.RotatePiece(piece, turns).Ok());
                 EXPECT_TRUE(StateOf(piece) == before)
                     << sequence.name << (withPicture ? " from the picture" : " from the cell")
                     << ", piece " << piece.index;
@@ -162,7 +162,7 @@ TEST_P(PieceRendererTest, TurningFromTheCellAloneKeepsThePicture) {
     PieceRenderer renderer(canvas_, nullptr);
     for (SPuz& piece : puzzle_.pieces) {
         for (int turns : {1, 2, 3}) {
-            ASSERT_TRUE(renderer.TurnCell(piece, turns).Ok());
+            ASSERT_TRUE(renderer.RotatePiece(piece, turns).Ok());
             ExpectCellShowsPicture(piece);
         }
     }
@@ -176,7 +176,7 @@ TEST_P(PieceRendererTest, LongThinCellTurnsInASquareOfItsLongerSide) {
         PieceRenderer renderer(canvas_, nullptr);
         for (int turn = 0; turn < 4; ++turn) {
             const bool across = piece.rotation % 2 != 0;
-            ASSERT_TRUE(renderer.TurnCell(piece, 1).Ok());
+            ASSERT_TRUE(renderer.RotatePiece(piece, 1).Ok());
             EXPECT_EQ(piece.cell.width, across ? 120 : 24);
             EXPECT_EQ(ExpectCellShowsPicture(piece), 120 * 24);
         }
@@ -191,7 +191,7 @@ TEST_P(PieceRendererTest, PieceDrawnAtEachRotationShowsItsTurnedCell) {
         for (int turn = 0; turn < 4; ++turn) {
             ExpectDrawnOnTable(piece, false);
             if (Direct()) ExpectDrawnOnTable(piece, true);
-            ASSERT_TRUE(renderer.TurnCell(piece, 1).Ok());
+            ASSERT_TRUE(renderer.RotatePiece(piece, 1).Ok());
         }
     }
 }
@@ -206,7 +206,7 @@ TEST_P(PieceRendererTest, TurnAboutAPivotKeepsThePictureUnderIt) {
         const win::COLORREF under = ExpectedColour(piece, pivot.x - piece.bodyTablePosition.x,
                                                    pivot.y - piece.bodyTablePosition.y);
         for (int turns : {1, 2, 3}) {
-            ASSERT_TRUE(renderer.TurnCell(piece, turns, &pivot).Ok());
+            ASSERT_TRUE(renderer.RotatePiece(piece, turns, &pivot).Ok());
             const Rect& t = piece.cellTableRect;
             ASSERT_TRUE(t.Contains(pivot.x, pivot.y));
             EXPECT_EQ(ImageAt(piece, pivot.x - t.x, pivot.y - t.y), under)
@@ -277,14 +277,14 @@ TEST_P(PieceRendererTest, CellsCarryTheBevelAfterPreparationAndEveryTurn) {
     }
     PieceRenderer fromPicture(canvas_, bevel_.get());
     for (SPuz& piece : puzzle_.pieces) {
-        ASSERT_TRUE(fromPicture.TurnCell(piece, 1).Ok());
+        ASSERT_TRUE(fromPicture.RotatePiece(piece, 1).Ok());
         expectCorners(piece, "turned from the picture");
     }
     canvas_.picture = nullptr;
     greys = true;
     PieceRenderer fromCell(canvas_, bevel_.get());
     for (SPuz& piece : puzzle_.pieces) {
-        ASSERT_TRUE(fromCell.TurnCell(piece, 3).Ok());
+        ASSERT_TRUE(fromCell.RotatePiece(piece, 3).Ok());
         expectCorners(piece, "turned from the cell");
     }
 }

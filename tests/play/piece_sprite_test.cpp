@@ -7,12 +7,12 @@
 
 #include "graphics/drawable_window.h"
 #include "platform/user/painting.h"
-#include "play/shadow_spec.h"
+#include "play/shadow_for.h"
 #include "render_fixture.h"
 
 namespace {
 
-using play_test::CutSpec;
+using play_test::CutRecipe;
 using play_test::ModeName;
 using play_test::PictureColour;
 using play_test::RenderFixture;
@@ -54,11 +54,11 @@ class PieceSpriteTest : public RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        Cut(CutSpec{96, 72, 3, 4, 5});
+        Cut(CutRecipe{96, 72, 3, 4, 5});
         renderer_ = std::make_unique<PieceRenderer>(canvas_, nullptr);
         // Every piece upright at its place in the assembled picture.
         for (SPuz& piece : puzzle_.pieces) {
-            ASSERT_TRUE(renderer_->TurnCell(piece, (4 - piece.rotation) % 4).Ok());
+            ASSERT_TRUE(renderer_->RotatePiece(piece, (4 - piece.rotation) % 4).Ok());
             piece.SetBodyTablePosition(kPictureX + piece.pictureOrigin.x,
                                        kPictureY + piece.pictureOrigin.y);
         }

@@ -29,7 +29,7 @@ inline win::COLORREF PictureColour(int x, int y) {
     return win::RGB(40 + (x * 7) % 200, 40 + (y * 11) % 200, 40 + ((x + 2 * y) * 5) % 200);
 }
 
-struct CutSpec {
+struct CutRecipe {
     int width;
     int height;
     int rows;
@@ -56,20 +56,20 @@ class RenderFixture : public graphics_test::SurfaceFixture,
 
     bool Direct() const { return GetParam(); }
 
-    void Cut(const CutSpec& spec, bool withBevel = false) {
-        picture_ = Surface(spec.width, spec.height);
+    void Cut(const CutRecipe& recipe, bool withBevel = false) {
+        picture_ = Surface(recipe.width, recipe.height);
         ASSERT_TRUE(picture_->IsComplete());
-        for (int y = 0; y < spec.height; ++y) {
-            for (int x = 0; x < spec.width; ++x)
+        for (int y = 0; y < recipe.height; ++y) {
+            for (int x = 0; x < recipe.width; ++x)
                 SetColour(*picture_, x, y, PictureColour(x, y));
         }
         puzzle_ = Puzzle{};
-        puzzle_.pictureWidth = spec.width;
-        puzzle_.pictureHeight = spec.height;
-        puzzle_.gridRows[0] = spec.rows;
-        puzzle_.gridColumns[0] = spec.columns;
-        puzzle_.seed = spec.seed;
-        SeedRandom(spec.seed);
+        puzzle_.pictureWidth = recipe.width;
+        puzzle_.pictureHeight = recipe.height;
+        puzzle_.gridRows[0] = recipe.rows;
+        puzzle_.gridColumns[0] = recipe.columns;
+        puzzle_.seed = recipe.seed;
+        SeedRandom(recipe.seed);
         canvas_ = PieceCanvas{};
         canvas_.picture = picture_.get();
         bevel_ = std::make_unique<CanvasBevel>(canvas_);

@@ -1,4 +1,4 @@
-#include "platform/kernel/special_folder.h"
+#include "platform/kernel/shell_folder.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

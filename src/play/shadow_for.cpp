@@ -1,4 +1,4 @@
-#include "play/shadow_spec.h"
+#include "play/shadow_for.h"
 
 #include "graphics/bmp_buf.h"
 #include "puzzle/puzzle.h"
