@@ -236,8 +236,29 @@ PW_LANE_ENTRY int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::u
     return 0;
 }
 
+PW_LANE_ENTRY std::size_t AndLanes(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + sizeof(U32s) <= n; i += sizeof(U32s))
+        StoreV(d + i, LoadV<U32s>(d + i) & LoadV<U32s>(s + i));
+    return i;
+}
+
+PW_LANE_ENTRY std::size_t MaskedLanes(std::uint8_t* d, const std::uint8_t* m, const std::uint8_t* s,
+                                      std::size_t n) {
+    std::size_t i = 0;
+    for (; i + sizeof(U32s) <= n; i += sizeof(U32s))
+        StoreV(d + i, (LoadV<U32s>(d + i) & LoadV<U32s>(m + i)) ^ LoadV<U32s>(s + i));
+    return i;
+}
+
 #else
 
+std::size_t AndLanes(std::uint8_t*, const std::uint8_t*, std::size_t) {
+    return 0;
+}
+std::size_t MaskedLanes(std::uint8_t*, const std::uint8_t*, const std::uint8_t*, std::size_t) {
+    return 0;
+}
 int TintLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, std::uint32_t, int) {
     return 0;
 }

@@ -6,6 +6,7 @@
 // types (or on a big-endian machine) they do nothing and answer 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What the kernels need of the pixel format, worked out once per block.
@@ -25,3 +26,9 @@ int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, cons
                const std::uint8_t* m, int width);
 int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m,
                 int width);
+
+// The byte operations, over the leading bytes of a row that fill whole
+// vectors; they answer how many bytes they did.
+std::size_t AndLanes(std::uint8_t* d, const std::uint8_t* s, std::size_t n);
+std::size_t MaskedLanes(std::uint8_t* d, const std::uint8_t* m, const std::uint8_t* s,
+                        std::size_t n);

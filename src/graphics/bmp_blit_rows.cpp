@@ -38,7 +38,7 @@ void Store64(std::uint8_t* p, std::uint64_t v) {
 }
 
 void AndRow(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
-    std::size_t i = 0;
+    std::size_t i = AndLanes(d, s, n);
     for (; i + 8 <= n; i += 8)
         Store64(d + i, Load64(d + i) & Load64(s + i));
     for (; i < n; ++i)
@@ -46,7 +46,7 @@ void AndRow(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
 }
 
 void MaskedRow(std::uint8_t* d, const std::uint8_t* m, const std::uint8_t* s, std::size_t n) {
-    std::size_t i = 0;
+    std::size_t i = MaskedLanes(d, m, s, n);
     for (; i + 8 <= n; i += 8)
         Store64(d + i, (Load64(d + i) & Load64(m + i)) ^ Load64(s + i));
     for (; i < n; ++i)
