@@ -1,7 +1,8 @@
 # Runs pwpuz's grid and cut commands the way other checks use them.
 #   MODE=grid: the grids of a few picture sizes and counts.
 #   MODE=cut: the exact one-line JSON of a small cut, its determinism and options.
-#   MODE=errors: bad arguments exit 2, a grid that cannot cut the picture exits 1.
+#   MODE=errors: bad arguments exit 2; a grid that cannot cut the picture, or a picture
+#   that no grid fits, exits 1.
 cmake_minimum_required(VERSION 3.25)
 
 function(run_pwpuz expected_result)
@@ -78,4 +79,5 @@ elseif(MODE STREQUAL "errors")
   run_pwpuz(2 cut --size 640x480 --grid 6x8 --seed 1 --twist)
   run_pwpuz(1 cut --size 100x100 --grid 200x200 --seed 1)
   run_pwpuz(1 cut --size 10x500 --grid 2x11 --seed 1)
+  run_pwpuz(1 grid --size 1x32767 --count 5)
 endif()

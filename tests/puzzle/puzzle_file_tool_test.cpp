@@ -8,35 +8,62 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
+#include "graphics/jpeg_lib.h"
 #include "puzzle/puzzle.h"
 #include "puzzle_file_fixture.h"
 
 namespace {
 
-// A JPEG stand-in with a frame header of that size.
+// A real grey JPEG of that size, made with libjpeg's compressor: make decodes the
+// pictures it embeds.
 Bytes JpegOfSize(int width, int height) {
-    Bytes bytes = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46};
-    Bytes frame = {0xFF, 0xC0, 0x00, 0x11, 0x08};
-    frame.push_back(static_cast<std::uint8_t>(height >> 8));
-    frame.push_back(static_cast<std::uint8_t>(height));
-    frame.push_back(static_cast<std::uint8_t>(width >> 8));
-    frame.push_back(static_cast<std::uint8_t>(width));
-    frame.insert(frame.end(), 10, 0x01);
-    bytes.insert(bytes.end(), frame.begin(), frame.end());
-    bytes.push_back(0xFF);
-    bytes.push_back(0xD9);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, kJpegTrue);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 128);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
     return bytes;
 }
 
+// A 24-bit BMP of that size with grey pixels.
 Bytes BmpOfSize(int width, int height) {
+    const int stride = (width * 3 + 3) & ~3;
+    const int imageSize = stride * height;
     Bytes bytes(54, 0);
+    auto put32 = [&bytes](int at, int value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
     bytes[0] = 'B';
     bytes[1] = 'M';
-    bytes[14] = 40;
-    bytes[18] = static_cast<std::uint8_t>(width);
-    bytes[19] = static_cast<std::uint8_t>(width >> 8);
-    bytes[22] = static_cast<std::uint8_t>(height);
-    bytes[23] = static_cast<std::uint8_t>(height >> 8);
+    put32(2, 54 + imageSize);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    bytes[26] = 1;
+    bytes[28] = 24;
+    put32(34, imageSize);
+    bytes.resize(bytes.size() + imageSize, 0x80);
     return bytes;
 }
 
@@ -165,6 +192,12 @@ TEST_F(PwpuzTest, InfoListsHeaderFieldsGiftBlocksAndRecord) {
     }
 }
 
+// The first half of a picture: its headers read, its pixels do not.
+Bytes CutShort(Bytes bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
 TEST_F(PwpuzTest, BadArgumentsAndUnreadablePictures) {
     std::string jpeg = WriteBytes(JpegOfSize(64, 48), "ok.jpg");
     std::string out = PathOf("x.puz");
@@ -192,6 +225,8 @@ TEST_F(PwpuzTest, BadArgumentsAndUnreadablePictures) {
         {{"make", out, "--picture", WriteBytes(Bytes{'G', 'I', 'F', '8', '9', 'a'}, "p.gif")}, 1},
         {{"make", out, "--picture", WriteBytes(Bytes{0xFF, 0xD8, 0xFF, 0xD9}, "empty.jpg")}, 1},
         {{"make", PathOf("no/such/folder/x.puz"), "--picture", jpeg}, 1},
+        {{"make", out, "--picture", WriteBytes(CutShort(JpegOfSize(64, 48)), "cut.jpg")}, 1},
+        {{"make", out, "--picture", jpeg, "--bkclr", "255,65280,[16711680"}, 0},
         {{"info"}, 2},
         {{"info", PathOf("missing.puz")}, 1},
         {{"info", jpeg}, 1},

@@ -42,6 +42,9 @@ int RunGridCommand(CommandArgs args) {
     }
     GridSize grid = ChooseGrid(width, height, count);
     if (limit) grid = LimitToPieceCap(width, height, grid);
+    if (grid.rows <= 0 || grid.columns <= 0) {
+        return Failure("no grid of pieces fits a picture of this shape");
+    }
     std::printf("%dx%d\n", grid.rows, grid.columns);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "picture_check.h"
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
 #include "puzzle/make_piezas.h"
@@ -60,7 +61,12 @@ bool IsColourList(const char* text) {
         bool hex = part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X') &&
                    part.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos &&
                    part.size() <= 10;
-        if (!hex && !InRange(part.c_str(), -1, 0xFFFFFFFFll, value)) return false;
+        // "C1,C2,[FRAME]": the skipped third value may be left empty before the bracket.
+        const bool emptyBeforeFrame = part.empty() && end != std::string::npos &&
+                                      list[end] == '[' && start > 0 && list[start - 1] == ',';
+        if (!hex && !emptyBeforeFrame && !InRange(part.c_str(), -1, 0xFFFFFFFFll, value)) {
+            return false;
+        }
         if (end == std::string::npos) return true;
         start = end + 1;
     }
@@ -127,7 +133,7 @@ const char* TakeOption(const char* option, const char* value, MakeRequest& reque
             return "--flags wants NoRotable,NoHelp,NoPreview,ImgFull,ScatterFull,NoDeform";
         }
     } else if (!std::strcmp(option, "--bkclr")) {
-        if (!IsColourList(value)) return "--bkclr wants C1[,C2][[FRAME] as colour numbers";
+        if (!IsColourList(value)) return "--bkclr wants C1[,C2][,[FRAME]] as colour numbers";
         request.background = value;
     } else if (!std::strcmp(option, "--texture")) {
         request.texture = value;
@@ -259,6 +265,10 @@ int RunMakeCommand(CommandArgs args) {
         return Failure(
             (std::string(request.picture) + " is not a JPEG or BMP picture whose size can be read")
                 .c_str());
+    }
+    std::string why;
+    if (!PictureDecodes(request.picture, picture.format == ProbedFormat::kBmp, why)) {
+        return Failure((std::string(request.picture) + " does not decode: " + why).c_str());
     }
     PuzzleFileContent content = ContentFor(request, picture, std::move(bytes));
     if (const char* unwritable = PuzzleContentProblem(content)) return Failure(unwritable);

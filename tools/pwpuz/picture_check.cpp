@@ -1,0 +1,33 @@
+#include "picture_check.h"
+
+#include "foundation/file_stream.h"
+#include "graphics/bmp_file.h"
+#include "graphics/dib.h"
+#include "graphics/graphics_init.h"
+#include "graphics/jpeg_reader.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/platform_startup.h"
+
+namespace {
+
+Status Decode(const char* path, bool bmp) {
+    FileStream stream(path);
+    Status status = stream.Open(FileStream::kReadOnly);
+    if (status.Failed()) return status;
+    Dib dib;
+    status = bmp ? ReadBmp(dib, stream, 0) : ReadJpeg(dib, stream, 0, 0, 0);
+    stream.Close().Text();
+    return status;
+}
+
+}  // namespace
+
+bool PictureDecodes(const char* path, bool bmp, std::string& why) {
+    win::StartHeadless(64, 64, 32);
+    GraphicsInit();
+    Status status = Decode(path, bmp);
+    const bool decodes = !status.Failed();
+    if (!decodes) why = status.Text();
+    win::PlatformShutdown();
+    return decodes;
+}
