@@ -24,7 +24,7 @@ ScrambledFileStream::ScrambledFileStream(const std::uint8_t* key, int keyLength,
     : FileStream(path), key_(CopyKey(key, keyLength)), start_(start) {}
 
 // The key index only changes every 16 bytes below position 1024 and every
-// 1024 bytes from there on, so the bytes go in runs that share one mask.
+// 1024 bytes from there on, so the bytes go in runs that share one key byte.
 void ScrambledFileStream::Scramble(std::uint8_t* bytes, long count, long position,
                                    const ByteBuffer& key, long start) {
     long keyLength = key.Length();
@@ -36,7 +36,7 @@ void ScrambledFileStream::Scramble(std::uint8_t* bytes, long count, long positio
         long runSize = p < kFineKeyEnd ? 16 : 1024;
         long runEnd = std::min(count, i + runSize - (p & (runSize - 1)));
         long index = (p < kFineKeyEnd ? p >> 4 : p >> 10) % keyLength;
-        std::uint8_t mask = static_cast<std::uint8_t>(k[index] ^ kScrambleMask);
+        const std::uint8_t mask = k[index];
         for (; i < runEnd; ++i)
             bytes[i] ^= mask;
     }

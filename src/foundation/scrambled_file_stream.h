@@ -2,7 +2,7 @@
 // stored scrambled with a key, the way puzzle files are. Reading unscrambles,
 // writing scrambles; the caller's buffers never see scrambled bytes.
 //
-// Byte p (p >= start) is stored as plain ^ key[i] ^ kScrambleMask, with
+// Byte p (p >= start) is stored as plain ^ key[i], with
 // i = (p >> 4) % key length below position 1024 and (p >> 10) % key length
 // from 1024 on. An empty key scrambles nothing.
 #pragma once
@@ -11,8 +11,6 @@
 
 #include "foundation/byte_buffer.h"
 #include "foundation/file_stream.h"
-
-inline constexpr std::uint8_t kScrambleMask = 0xA5;
 
 class ScrambledFileStream : public FileStream {
   public:

@@ -1,19 +1,18 @@
 // The scrambling keys of puzzle files. The kind byte of a file's header picks
 // one of three keys (or none); every byte after the kind byte, from file
-// position 7 on, is stored combined with that key and the fixed mask byte (see
-// ScrambledFileStream). The game and the authoring tool share these values: a
-// file scrambled with other keys cannot be read.
+// position 7 on, is stored combined with that key and the fixed mask byte (the
+// scrambled stream is given the key with the mask folded in). The game and the authoring tool share
+// these values: a file scrambled with other keys cannot be read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-
-#include "foundation/scrambled_file_stream.h"
 
 // Bytes before this position are never scrambled.
 inline constexpr long kPuzzleScrambleStart = 7;
 
 // The mask every scrambled byte is combined with besides the key byte.
-inline constexpr std::uint8_t kPuzzleMask = kScrambleMask;
+inline constexpr std::uint8_t kPuzzleMask = 0xA5;
 
 inline constexpr std::uint8_t kPuzzleKey1[24] = {
     0x68, 0x04, 0xCF, 0xA6, 0xA9, 0xEE, 0x1E, 0x03, 0x31, 0x46, 0x82, 0x89,
@@ -29,16 +28,35 @@ inline constexpr std::uint8_t kPuzzleKey3[25] = {
     0xF7, 0x88, 0xA0, 0x2F, 0x01, 0x56, 0x3A, 0x35, 0xF2, 0xC9, 0xBD, 0xBC,
 };
 
+// A key with the mask folded in: the scrambled stream combines each byte with one
+// byte of this, which equals combining it with the key byte and the mask.
+template <std::size_t N>
+struct MaskedPuzzleKey {
+    std::uint8_t bytes[N];
+};
+
+template <std::size_t N>
+constexpr MaskedPuzzleKey<N> MaskKey(const std::uint8_t (&key)[N]) {
+    MaskedPuzzleKey<N> masked{};
+    for (std::size_t i = 0; i < N; ++i)
+        masked.bytes[i] = static_cast<std::uint8_t>(key[i] ^ kPuzzleMask);
+    return masked;
+}
+
+inline constexpr auto kMaskedPuzzleKey1 = MaskKey(kPuzzleKey1);
+inline constexpr auto kMaskedPuzzleKey2 = MaskKey(kPuzzleKey2);
+inline constexpr auto kMaskedPuzzleKey3 = MaskKey(kPuzzleKey3);
+
 struct PuzzleKey {
-    const std::uint8_t* bytes;  // null: nothing is scrambled
+    const std::uint8_t* bytes;  // key ^ mask, for the scrambled stream; null: none
     int length;
     int number;  // 1, 2 or 3; 0 for none
 };
 
 // Bit 0x01 or 0x08: key 1; else bit 0x10: key 2; else bit 0x04: key 3; else none.
 constexpr PuzzleKey PuzzleKeyForKind(std::uint8_t kind) {
-    if (kind & (0x01 | 0x08)) return {kPuzzleKey1, sizeof kPuzzleKey1, 1};
-    if (kind & 0x10) return {kPuzzleKey2, sizeof kPuzzleKey2, 2};
-    if (kind & 0x04) return {kPuzzleKey3, sizeof kPuzzleKey3, 3};
+    if (kind & (0x01 | 0x08)) return {kMaskedPuzzleKey1.bytes, sizeof kPuzzleKey1, 1};
+    if (kind & 0x10) return {kMaskedPuzzleKey2.bytes, sizeof kPuzzleKey2, 2};
+    if (kind & 0x04) return {kMaskedPuzzleKey3.bytes, sizeof kPuzzleKey3, 3};
     return {nullptr, 0, 0};
 }

@@ -17,7 +17,7 @@ constexpr int kKeyLength = sizeof kKey;
 std::uint8_t Stored(std::uint8_t plain, long p, long start) {
     if (p < start) return plain;
     long index = (p < 1024 ? p >> 4 : p >> 10) % kKeyLength;
-    return static_cast<std::uint8_t>(plain ^ kKey[index] ^ kScrambleMask);
+    return static_cast<std::uint8_t>(plain ^ kKey[index]);
 }
 
 std::vector<std::uint8_t> Plain(long count) {
