@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/puzzle_writer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -177,14 +179,22 @@ TEST_F(RenderCommandTest, BadArgumentsAndUnreadableFilesAreClearErrors) {
 }
 
 TEST_F(RenderCommandTest, CorruptPictureIsRefused) {
+    // make refuses a corrupt picture, so these puzzles are written around it directly.
+    auto writePuzzle = [this](const Bytes& picture) {
+        PuzzleFileContent content;
+        content.title = "Picture";
+        FieldTextBuilder fields;
+        fields.Field("Med0:", "3#4");
+        content.fieldText = fields.Text();
+        content.pictureKind = kPictureBmp;
+        content.picture = picture;
+        return !WritePuzzleFile(Path("p.puz").c_str(), content).Failed();
+    };
+    ASSERT_TRUE(writePuzzle(picture_));
+    EXPECT_EQ(Run({"render", Path("p.puz"), "--out", Path("out")}).exitCode, 0);
     // A picture header that claims far more rows than the data holds.
     PutLittle(picture_, 22, 30000, 4);
-    std::ofstream(folder_ / "picture.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(picture_.data()),
-               static_cast<std::streamsize>(picture_.size()));
-    std::vector<std::string> args{"make",   Path("p.puz"), "--picture", Path("picture.bmp"),
-                                  "--grid", "12"};
-    if (Run(args).exitCode != 0) GTEST_SKIP() << "make refuses the picture itself";
+    ASSERT_TRUE(writePuzzle(picture_));
     EXPECT_EQ(Run({"render", Path("p.puz"), "--out", Path("out")}).exitCode, 1);
 }
 
