@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "graphics/bmp_blit.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_screen.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::MemcpySeconds;
 
 void UseDepth(int depth) {
     static int current = 0;
@@ -35,28 +36,6 @@ void UseDepth(int depth) {
         GraphicsInit();
         current = depth;
     }
-}
-
-// Seconds for one memcpy of `bytes` between two buffers (best of several).
-double MemcpySeconds(std::size_t bytes) {
-    static std::map<std::size_t, double> measured;
-    auto it = measured.find(bytes);
-    if (it != measured.end()) return it->second;
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = Clock::now();
-        constexpr int kRepeats = 10;
-        for (int i = 0; i < kRepeats; ++i) {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best =
-            std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kRepeats);
-    }
-    measured[bytes] = best;
-    return best;
 }
 
 // How the mask of Alpha looks: every level (most pixels blended, the
@@ -128,11 +107,11 @@ void RunLoop(benchmark::State& state, int surfacesTouched, Op op,
     double best = 1e9;
     for (auto _ : state) {
         BmpBlit blit = s.Record(size);
-        const auto start = Clock::now();
+        const auto start = bench::Clock::now();
         op(blit);
         benchmark::DoNotOptimize(DirectSurface(s.dest.get())->Pixels());
         benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, bench::SecondsSince(start));
     }
     state.counters["x_memcpy"] = best / touchedBaseline;
     state.counters["x_memcpy_dest"] = best / destBaseline;
