@@ -63,22 +63,42 @@ void Blt(win::HDC dest, int x, int y, int w, int h, win::HDC src, int sx, int sy
     win::BitBlt(dest, x, y, w, h, src, sx, sy, rop);
 }
 
-// A plain copy of w x h pixels between two surfaces. With direct set (both
-// have direct pixels in one format and no logical origin) a block inside
-// both is copied row by row; anything else goes to the platform, which clips.
-void CopyBlock(BmpBuf& dest, int x, int y, int w, int h, BmpBuf& src, int sx, int sy, bool direct) {
+// The two ends of the plain copies of one move. With direct pixels (both
+// in one format, no logical origin) a block inside both is copied row by
+// row; otherwise the platform copies it, clipping as needed.
+struct CopyEnds {
+    BmpBuf& dest;
+    BmpBuf& src;
+    const BmpBufDIB* directDest;  // null: through the platform
+    const BmpBufDIB* directSrc;
+};
+
+CopyEnds Ends(BmpBuf& dest, BmpBuf& src, bool direct) {
+    return CopyEnds{dest, src, direct ? DirectSurface(&dest) : nullptr,
+                    direct ? DirectSurface(&src) : nullptr};
+}
+
+// A plain copy of w x h pixels from (sx, sy) of ends.src to (x, y) of
+// ends.dest.
+void CopyBlock(const CopyEnds& ends, int x, int y, int w, int h, int sx, int sy) {
     if (w <= 0 || h <= 0) return;
+    BmpBuf& dest = ends.dest;
+    BmpBuf& src = ends.src;
     const bool inside = x >= 0 && y >= 0 && sx >= 0 && sy >= 0 && x + w <= dest.Width() &&
                         y + h <= dest.Height() && sx + w <= src.Width() && sy + h <= src.Height();
-    if (!direct || !inside) {
+    if (ends.directDest == nullptr || ends.directSrc == nullptr || !inside) {
         Blt(HandleOf(dest), x, y, w, h, HandleOf(src), sx, sy, win::SRCCOPY);
         return;
     }
-    const BmpBufDIB& to = *DirectSurface(&dest);
-    const BmpBufDIB& from = *DirectSurface(&src);
+    const BmpBufDIB& to = *ends.directDest;
+    const BmpBufDIB& from = *ends.directSrc;
     const auto bytes = static_cast<std::size_t>(w) * to.BytesPerPixel();
+    std::uint8_t* out = to.PixelAt(x, y);
+    const std::uint8_t* in = from.PixelAt(sx, sy);
+    const std::ptrdiff_t outStride = to.Stride();
+    const std::ptrdiff_t inStride = from.Stride();
     for (int i = 0; i < h; ++i)
-        std::memcpy(to.PixelAt(x, y + i), from.PixelAt(sx, sy + i), bytes);
+        std::memcpy(out - i * outStride, in - i * inStride, bytes);
 }
 
 // Rectangles that only touch share no pixel.
@@ -352,19 +372,20 @@ void DragSprite::ShiftBackground(int dx, int dy) {
     sharedPending_ = ComposesDirectly();
     shiftX_ = dx;
     shiftY_ = dy;
-    const bool direct = sharedPending_;
-    if (dy > 0) CopyBlock(scratch, ox, oy, w, dy, from, 0, 0, direct);
-    if (dy < 0) CopyBlock(scratch, ox, oy + h + dy, w, -dy, from, 0, h + dy, direct);
-    if (dx > 0) CopyBlock(scratch, ox, oy, dx, h, from, 0, 0, direct);
-    if (dx < 0) CopyBlock(scratch, ox + w + dx, oy, -dx, h, from, w + dx, 0, direct);
+    const CopyEnds bands = Ends(scratch, from, sharedPending_);
+    if (dy > 0) CopyBlock(bands, ox, oy, w, dy, 0, 0);
+    if (dy < 0) CopyBlock(bands, ox, oy + h + dy, w, -dy, 0, h + dy);
+    if (dx > 0) CopyBlock(bands, ox, oy, dx, h, 0, 0);
+    if (dx < 0) CopyBlock(bands, ox + w + dx, oy, -dx, h, w + dx, 0);
     if (!sharedPending_) {
-        CopyBlock(to, std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx), h - std::abs(dy), from,
-                  std::max(dx, 0), std::max(dy, 0), direct);
+        CopyBlock(Ends(to, from, false), std::max(-dx, 0), std::max(-dy, 0), w - std::abs(dx),
+                  h - std::abs(dy), std::max(dx, 0), std::max(dy, 0));
     }
-    if (dy < 0) CopyBlock(to, 0, 0, w, -dy, scratch, nx, ny, direct);
-    if (dy > 0) CopyBlock(to, 0, h - dy, w, dy, scratch, nx, ny + h - dy, direct);
-    if (dx < 0) CopyBlock(to, 0, 0, -dx, h, scratch, nx, ny, direct);
-    if (dx > 0) CopyBlock(to, w - dx, 0, dx, h, scratch, nx + w - dx, ny, direct);
+    const CopyEnds strips = Ends(to, scratch, sharedPending_);
+    if (dy < 0) CopyBlock(strips, 0, 0, w, -dy, nx, ny);
+    if (dy > 0) CopyBlock(strips, 0, h - dy, w, dy, nx, ny + h - dy);
+    if (dx < 0) CopyBlock(strips, 0, 0, -dx, h, nx, ny);
+    if (dx > 0) CopyBlock(strips, w - dx, 0, dx, h, nx + w - dx, ny);
     std::swap(background_, spare_);
     scratchHoldsBackground_ = false;
 }

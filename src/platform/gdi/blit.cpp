@@ -69,13 +69,34 @@ void ReportDamage(const DeviceContext& dc, const RECT& rect) {
 void CopyBytes(DeviceContext& dc, const RECT& dest, const Surface& source, LONG dx, LONG dy) {
     Surface& target = *dc.surface;
     const std::size_t bytes_per_pixel = static_cast<std::size_t>(source.Bits() / 8);
+    const std::ptrdiff_t to_step = target.RowStep();
+    const std::ptrdiff_t from_step = source.RowStep();
     ForEachClipRect(dc, dest, [&](const RECT& r) {
         const std::size_t n = static_cast<std::size_t>(r.right - r.left) * bytes_per_pixel;
-        for (LONG y = r.top; y < r.bottom; ++y) {
-            std::memcpy(target.Row(y) + r.left * bytes_per_pixel,
-                        source.Row(y - dy) + (r.left - dx) * bytes_per_pixel, n);
-        }
+        BYTE* to = target.Row(r.top) + r.left * bytes_per_pixel;
+        const BYTE* from = source.Row(r.top - dy) + (r.left - dx) * bytes_per_pixel;
+        for (LONG i = 0; i < r.bottom - r.top; ++i)
+            std::memcpy(to + i * to_step, from + i * from_step, n);
     });
+}
+
+// A SRCCOPY of equal extents from another surface of the same format with
+// whole bytes per pixel needs no pattern, no conversion and no snapshot.
+bool IsPlainCopy(const DeviceContext& dc, const BlitRequest& r) {
+    return Rop3Index(r.rop) == 0xCC && r.source != nullptr && r.source != dc.surface.get() &&
+           r.width > 0 && r.height > 0 && r.width == r.src_width && r.height == r.src_height &&
+           r.source->Bits() >= 8 && r.source->SameFormat(*dc.surface);
+}
+
+BOOL PlainCopy(DeviceContext& dc, const BlitRequest& r) {
+    const POINT p = dc.ToSurface(POINT{r.x, r.y});
+    const LONG dx = p.x - r.src_x, dy = p.y - r.src_y;
+    const RECT wanted{p.x, p.y, p.x + r.width, p.y + r.height};
+    const RECT dest = IntersectRects(wanted, OffsetRectBy(r.source->Bounds(), dx, dy));
+    if (RectEmpty(dest)) return TRUE;
+    CopyBytes(dc, dest, *r.source, dx, dy);
+    ReportDamage(dc, dest);
+    return TRUE;
 }
 
 // Pixel-for-pixel copy; `dest` is already cut to where the source exists.
@@ -227,6 +248,7 @@ bool Shrinks(const Geometry& g) {
 
 BOOL Blit(DeviceContext& dc, const BlitRequest& request) {
     if (!dc.surface) return FALSE;
+    if (IsPlainCopy(dc, request)) return PlainCopy(dc, request);
     const BYTE rop = Rop3Index(request.rop);
     const bool uses_source = RopUsesSource(rop);
     Pattern pattern;
