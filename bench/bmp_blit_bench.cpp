@@ -10,9 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <vector>
 
