@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -24,7 +23,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::MemcpySeconds;
+using bench::SecondsSince;
 
 constexpr int kScreenW = 1024;
 constexpr int kScreenH = 768;
@@ -69,24 +70,6 @@ struct Table {
     win::HWND hwnd = nullptr;
     std::unique_ptr<TableWindow> window;
 };
-
-// Seconds for one memcpy of `bytes` between two buffers (best of several).
-double MemcpySeconds(std::size_t bytes) {
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = Clock::now();
-        constexpr int kRepeats = 10;
-        for (int i = 0; i < kRepeats; ++i) {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best =
-            std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kRepeats);
-    }
-    return best;
-}
 
 // A piece picture and its shape mask: an ellipse filling the area.
 void MakePiece(BmpBuf& picture, BmpBuf& mask, int w, int h) {
@@ -135,10 +118,9 @@ void BM_SpriteMove(benchmark::State& state) {
         const Rect at = sprite.SpriteRect();
         const auto start = Clock::now();
         sprite.MoveSprite(at.x + sign * kDx, at.y + sign * kDy);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, SecondsSince(start));
     }
-    const double mean =
-        std::chrono::duration<double>(Clock::now() - started).count() / state.iterations();
+    const double mean = SecondsSince(started) / state.iterations();
     state.counters["x_memcpy"] = mean / baseline;
     state.counters["x_memcpy_best"] = best / baseline;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * unionBytes));
