@@ -1,4 +1,5 @@
 #include "graphics/bmp_blit_lanes.h"
+#include "graphics/copy_few_bytes.h"
 
 #include <cstring>
 
@@ -209,7 +210,57 @@ PW_LANE_KERNEL int AlphaRow(const LaneFormat& f, std::uint8_t* d, const std::uin
     return width;
 }
 
+// n bytes from s to d, without a call: whole vectors and an overlapping last
+// one, or for fewer than a vector's bytes two overlapping halves.
+PW_LANE_KERNEL void CopyInline(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+    if (n >= sizeof(U32s)) {
+        std::size_t i = 0;
+        for (; i + sizeof(U32s) <= n; i += sizeof(U32s))
+            StoreV(d + i, LoadV<U32s>(s + i));
+        if (i < n) StoreV(d + n - sizeof(U32s), LoadV<U32s>(s + n - sizeof(U32s)));
+        return;
+    }
+    CopyFewBytes(d, s, n);
+}
+
+template <AlphaKernel Kernel, int Lanes, int N>
+PW_LANE_KERNEL const PixelRun* AlphaRuns(const LaneFormat& f, std::uint8_t* d,
+                                         const std::uint8_t* s, const std::uint8_t* t,
+                                         const std::uint8_t* m, const PixelRun* run,
+                                         const PixelRun* end) {
+    for (; run != end; ++run) {
+        const std::size_t at = static_cast<std::size_t>(run->x) * N;
+        const auto bytes = static_cast<std::size_t>(run->length) * N;
+        switch (run->kind) {
+            case RunKind::kSource:
+                CopyInline(d + at, s + at, bytes);
+                break;
+            case RunKind::kSecond:
+                CopyInline(d + at, t + at, bytes);
+                break;
+            case RunKind::kBlend:
+                if (run->length < Lanes) return run;
+                AlphaRow<Kernel, Lanes, N>(f, d + at, s + at, t + at, m + at, run->length);
+                break;
+        }
+    }
+    return end;
+}
+
 }  // namespace
+
+PW_LANE_ENTRY const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d,
+                                            const std::uint8_t* s, const std::uint8_t* t,
+                                            const std::uint8_t* m, const PixelRun* run,
+                                            const PixelRun* end) {
+    if (f.bytesPerPixel == 4 && f.byteChannels) {
+        return AlphaRuns<AlphaBytes, 8, 4>(f, d, s, t, m, run, end);
+    }
+    if (f.bytesPerPixel == 2 && f.narrowChannels) {
+        return AlphaRuns<AlphaShorts, 16, 2>(f, d, s, t, m, run, end);
+    }
+    return run;
+}
 
 PW_LANE_ENTRY int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                             std::uint32_t colour, int width) {
@@ -265,6 +316,11 @@ int TintLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, std::uint32
 int AlphaLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
                const std::uint8_t*, int) {
     return 0;
+}
+const PixelRun* AlphaRunLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*,
+                              const std::uint8_t*, const std::uint8_t*, const PixelRun* run,
+                              const PixelRun*) {
+    return run;
 }
 int CutOutLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std::uint8_t*, int) {
     return 0;

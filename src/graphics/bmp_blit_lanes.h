@@ -20,10 +20,29 @@ struct LaneFormat {
     bool narrowChannels = false;  // no channel wider than 8 bits
 };
 
+// A piece of a row in which an Alpha mask asks for one thing (MaskRuns).
+enum class RunKind : std::uint8_t {
+    kSource,  // mask 0: the source pixel
+    kSecond,  // full mask: the second's pixel
+    kBlend,   // anything else
+};
+struct PixelRun {
+    int x = 0;
+    int length = 0;
+    RunKind kind = RunKind::kSource;
+};
+
 int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, std::uint32_t colour,
               int width);
 int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
                const std::uint8_t* m, int width);
+// Alpha of one row given as runs: copies of s or t, and blends at least one
+// vector wide. Stops at the first run it cannot take (a narrower blend, or
+// any run when the format has no vector kernel) and answers it; end when it
+// did them all.
+const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                              const std::uint8_t* t, const std::uint8_t* m, const PixelRun* run,
+                              const PixelRun* end);
 int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m,
                 int width);
 

@@ -47,6 +47,12 @@ class AlphaBlender {
     // AlphaRows of one row of width pixels.
     void Row(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t, const std::uint8_t* m,
              int width) const;
+    // The same for one row given as runs (MaskRuns), as far as the vector
+    // kernels go: answers the first run left undone (end: none).
+    const PixelRun* Runs(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
+                         const std::uint8_t* m, const PixelRun* run, const PixelRun* end) const {
+        return AlphaRunLanes(lanes_, d, s, t, m, run, end);
+    }
 
     using RowFn = void (*)(const AlphaBlender&, std::uint8_t*, const std::uint8_t*,
                            const std::uint8_t*, const std::uint8_t*, int, int);

@@ -12,7 +12,9 @@
 #include "graphics/dc_mem.h"
 #include "graphics/drawable_window.h"
 #include "graphics/graphics_init.h"
+#include "graphics/pixel_rows.h"
 #include "graphics/standard_objects.h"
+#include "platform/gdi/dc_pixels.h"
 #include "platform/kernel/process.h"
 #include "platform/user/painting.h"
 
@@ -90,15 +92,7 @@ void CopyBlock(const CopyEnds& ends, int x, int y, int w, int h, int sx, int sy)
         Blt(HandleOf(dest), x, y, w, h, HandleOf(src), sx, sy, win::SRCCOPY);
         return;
     }
-    const BmpBufDIB& to = *ends.directDest;
-    const BmpBufDIB& from = *ends.directSrc;
-    const auto bytes = static_cast<std::size_t>(w) * to.BytesPerPixel();
-    std::uint8_t* out = to.PixelAt(x, y);
-    const std::uint8_t* in = from.PixelAt(sx, sy);
-    const std::ptrdiff_t outStride = to.Stride();
-    const std::ptrdiff_t inStride = from.Stride();
-    for (int i = 0; i < h; ++i)
-        std::memcpy(out - i * outStride, in - i * inStride, bytes);
+    CopyPixels(PixelRows::Of(*ends.directDest), x, y, PixelRows::Of(*ends.directSrc), sx, sy, w, h);
 }
 
 // Rectangles that only touch share no pixel.
@@ -232,6 +226,7 @@ void DragSprite::SetShadow(BmpBuf& mask, const Rect& m, const ShadowSpec& shadow
 void DragSprite::SaveBackground(bool show) {
     if (window_ != nullptr && background_->IsComplete()) {
         BmpBuf* surface = background_->HasDirectPixels() ? background_.get() : nullptr;
+        ring_.Reset();
         background_->Context()->PaintWindowInto(*window_, rect_, surface);
         flags_ |= kFresh;
     }
@@ -246,6 +241,7 @@ void DragSprite::ShowSprite() {
 
 void DragSprite::HideSprite() {
     if (IsHidden()) return;
+    PlainBackground();
     RestoreBackground();
     flags_ |= kHidden;
     context_.reset();
@@ -293,6 +289,7 @@ bool DragSprite::Move(int x, int y) {
     unionRect_ = farMove_ != 0 ? newRect_ : Bounds(rect_, newRect_);
     if (!EnsureScratch(unionRect_.width, unionRect_.height)) return false;
     if (farMove_ != 0) {
+        PlainBackground();
         MoveFar(x, y);
     } else {
         MoveOverlapping(x, y);
@@ -315,8 +312,13 @@ void DragSprite::MoveOverlapping(int x, int y) {
     flags_ &= ~kFresh;
     const int dx = x - rect_.x;
     const int dy = y - rect_.y;
-    ReadUncoveredStrips(dx, dy);
     newRect_.Offset(-unionRect_.x, -unionRect_.y);
+    if (MoveInWindow(dx, dy)) {
+        rect_.SetPos(x, y);
+        return;
+    }
+    PlainBackground();
+    ReadUncoveredStrips(dx, dy);
     if (EnsureSpare()) {
         ShiftBackground(dx, dy);
     } else {
@@ -398,6 +400,10 @@ bool DragSprite::EnsureSpare() {
 }
 
 void DragSprite::Draw() {
+    if (composedInWindow_) {
+        composedInWindow_ = false;
+        return;
+    }
     const win::HDC window = HandleOf(context_.get());
     if (farMove_ != 0) {
         const Rect d = MakeRect(0, 0, rect_.width, rect_.height);
@@ -417,7 +423,8 @@ void DragSprite::Compose(BmpBuf& target, const Rect& d, int px, int py, bool cop
         return;
     }
     if (sharedPending_) {
-        ComposeShifted(target, d);
+        sharedPending_ = false;
+        ComposeShifted(PixelRows::Of(*DirectSurface(&target)).From(d.x, d.y));
         return;
     }
     BmpBlit alpha;
@@ -454,19 +461,15 @@ bool DragSprite::ComposesDirectly() const {
 // row while it is in the cache. The other parts came from the window strips.
 // The shadow's runs of 0 and of full copy the image or the background; only
 // the rest is blended.
-void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
-    sharedPending_ = false;
-    const BmpBufDIB& out = *DirectSurface(&target);
+void DragSprite::ComposeShifted(const PixelRows& out) {
     const BmpBufDIB& image = *DirectSurface(image_.get());
     const BmpBufDIB& mask = *DirectSurface(shadow_.get());
     const BmpBufDIB& next = *DirectSurface(background_.get());
     const BmpBufDIB& old = *DirectSurface(spare_.get());
     const int w = rect_.width;
     const int h = rect_.height;
-    const int bytesPerPixel = out.BytesPerPixel();
-    if (!shadowRuns_.IsBuilt()) {
-        shadowRuns_.Build(mask, w, h, gPixelFormat, kLaneBytes / bytesPerPixel);
-    }
+    const int bytesPerPixel = out.bytesPerPixel;
+    const MaskRuns& runs = ShadowRuns();
     const auto sharedBytes = static_cast<std::size_t>(w - std::abs(shiftX_)) * bytesPerPixel;
     const int toX = std::max(-shiftX_, 0);
     const int fromX = std::max(shiftX_, 0);
@@ -476,17 +479,28 @@ void DragSprite::ComposeShifted(BmpBuf& target, const Rect& d) {
         if (from >= 0 && from < h) {
             std::memcpy(next.PixelAt(toX, i), old.PixelAt(fromX, from), sharedBytes);
         }
-        ComposeRow(blender, out.PixelAt(d.x, d.y + i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
-                   shadowRuns_.RowBegin(i), shadowRuns_.RowEnd(i), bytesPerPixel);
+        ComposeRow(blender, out.At(0, i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
+                   runs.RowBegin(i), runs.RowEnd(i), bytesPerPixel);
     }
 }
 
-// One row of ComposeShifted.
+const MaskRuns& DragSprite::ShadowRuns() {
+    if (!shadowRuns_.IsBuilt()) {
+        const BmpBufDIB& mask = *DirectSurface(shadow_.get());
+        shadowRuns_.Build(mask, rect_.width, rect_.height, gPixelFormat,
+                          kLaneBytes / mask.BytesPerPixel());
+    }
+    return shadowRuns_;
+}
+
+// One row of a composition by runs.
 void DragSprite::ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
                             const std::uint8_t* picture, const std::uint8_t* under,
                             const std::uint8_t* mask, const MaskRuns::Run* run,
                             const MaskRuns::Run* end, int bytesPerPixel) {
-    for (; run != end; ++run) {
+    // The vector kernels take what they can; each run they leave is done
+    // here, and they go on after it.
+    while ((run = blender.Runs(out, picture, under, mask, run, end)) != end) {
         const std::size_t at = static_cast<std::size_t>(run->x) * bytesPerPixel;
         const std::size_t bytes = static_cast<std::size_t>(run->length) * bytesPerPixel;
         switch (run->kind) {
@@ -500,6 +514,7 @@ void DragSprite::ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
                 blender.Row(out + at, picture + at, under + at, mask + at, run->length);
                 break;
         }
+        ++run;
     }
 }
 

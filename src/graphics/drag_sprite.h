@@ -15,15 +15,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/rect.h"
 #include "foundation/status.h"
+#include "graphics/background_ring.h"
+#include "graphics/bmp_blit_rows.h"
 #include "graphics/drag_sprite_runs.h"
 
-class AlphaBlender;
 class BmpBuf;
+class BmpBufDIB;
 class DC;
 class DrawableWindow;
+namespace win {
+struct DCPixels;
+}
 
 // The shadow of a drag sprite.
 struct ShadowSpec {
@@ -94,7 +100,8 @@ class DragSprite {
     const Rect& UnionRect() const { return unionRect_; }
     bool WasFarMove() const { return farMove_ != 0; }
     BmpBuf* Image() const { return image_.get(); }
-    BmpBuf* Background() const { return background_.get(); }
+    // In the plain layout (a move in the window may leave it as a ring).
+    BmpBuf* Background();
     BmpBuf* Shadow() const { return shadow_.get(); }
 
     // The scratch surface all sprites share; graphics start-up releases it
@@ -108,6 +115,25 @@ class DragSprite {
     bool Move(int x, int y);
     void MoveFar(int x, int y);
     void MoveOverlapping(int x, int y);
+    bool MoveInWindow(int dx, int dy);
+    static bool InDisplayFormat(const win::DCPixels& pixels);
+    void RestoreLeftBands(const BackgroundRing::View& ring, const PixelRows& window, int dx,
+                          int dy);
+    void ReadNewStrips(const BackgroundRing::View& ring, const PixelRows& window, int dx, int dy);
+    void PlainBackground();
+    void ComposeFromRing(const BackgroundRing::View& ring, const PixelRows& out);
+    // What the rows of a composition from the ring share.
+    struct RingRow {
+        const BmpBufDIB& image;
+        const BmpBufDIB& mask;
+        const PixelRows& out;
+        const BackgroundRing::View& ring;
+        AlphaBlender blender;
+    };
+    void ComposeAcrossSeam(const RingRow& row, int y, const MaskRuns::Run* run,
+                           const MaskRuns::Run* end);
+    void ComposeSeamRun(const RingRow& row, int y, const MaskRuns::Run& run);
+    const MaskRuns& ShadowRuns();
     void ReadUncoveredStrips(int dx, int dy);
     void SwapThroughScratch();
     void ShiftBackground(int dx, int dy);
@@ -116,7 +142,7 @@ class DragSprite {
     void Compose(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     void ComposeChecker(BmpBuf& target, const Rect& d, int px, int py, bool copyBackground);
     bool ComposesDirectly() const;
-    void ComposeShifted(BmpBuf& target, const Rect& d);
+    void ComposeShifted(const PixelRows& out);
     static void ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
                            const std::uint8_t* picture, const std::uint8_t* under,
                            const std::uint8_t* mask, const MaskRuns::Run* run,
@@ -148,6 +174,14 @@ class DragSprite {
     bool sharedPending_ = false;
     int shiftX_ = 0;
     int shiftY_ = 0;
+    // The last move was drawn straight in the window's pixels.
+    bool composedInWindow_ = false;
+    // How the background is laid out; the moves in the window turn it.
+    BackgroundRing ring_;
+    // One row's runs right of the ring's seam, and the background of a
+    // blend across it.
+    std::vector<MaskRuns::Run> seamRuns_;
+    std::vector<std::uint8_t> seamUnder_;
     // The shadow's runs, made at the first composition that uses them.
     MaskRuns shadowRuns_;
 };

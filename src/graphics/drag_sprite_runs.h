@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/bmp_blit_lanes.h"
 #include "graphics/pack_colour.h"
 
 class BmpBufDIB;
@@ -15,16 +16,8 @@ class BmpBufDIB;
 class MaskRuns {
   public:
     // What Alpha does with a pixel for its mask value.
-    enum class Kind : std::uint8_t {
-        kSource,  // mask 0: the source pixel
-        kSecond,  // full mask: the second's pixel
-        kBlend,   // anything else
-    };
-    struct Run {
-        int x = 0;
-        int length = 0;
-        Kind kind = Kind::kSource;
-    };
+    using Kind = RunKind;
+    using Run = PixelRun;
 
     // Cuts rows 0 .. height - 1, pixels 0 .. width - 1, of mask into runs.
     // A blend run shorter than minBlend pixels is widened to that (as far as

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,40 @@ TEST_P(DragSpriteTest, EveryMoveLeavesExactlyTableAndSprite) {
     }
     sprite->HideSprite();
     EXPECT_EQ(Diff(Screen(), table_), "");
+}
+
+// Long drags in every direction with a shadow (its blends lie across the
+// seams of the saved background's ring), past the window's edges and under
+// a window in front of the table (moves that cannot be drawn straight in
+// the window's pixels): every few moves the screen must be what a sprite
+// made afresh at the same place shows, and hiding must leave the screen as
+// it was.
+TEST_P(DragSpriteTest, LongDragsShowWhatAFreshSpriteShows) {
+    MakeWindow(kWindowX + 150, kWindowY + 70, 40, 40);
+    const std::vector<win::COLORREF> before = Screen();
+    const ShadowSpec shadow{4, 100, 30, 0};
+    auto sprite = Sprite(100, 100, shadow);
+    unsigned seed = 12345;
+    const auto step = [&seed](int reach) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % (2 * reach + 1)) - reach;
+    };
+    int x = 100;
+    int y = 100;
+    for (int move = 1; move <= 90; ++move) {
+        const int reach = move % 9 == 0 ? 45 : 9;
+        x = std::clamp(x + step(reach), -25, kWindowW - 20);
+        y = std::clamp(y + step(reach), -20, kWindowH - 15);
+        ASSERT_TRUE(sprite->MoveSprite(x, y).Ok());
+        if (move % 6 != 0) continue;
+        const std::vector<win::COLORREF> dragged = Screen();
+        sprite->HideSprite();
+        ASSERT_EQ(Diff(Screen(), before), "") << "hidden after move " << move;
+        auto fresh = Sprite(x, y, shadow);
+        ASSERT_EQ(Diff(dragged, Screen()), "") << "move " << move << " to " << x << "," << y;
+        fresh->HideSprite();
+        sprite->ShowSprite();
+    }
 }
 
 TEST_P(DragSpriteTest, TheFirstShowingUsesThePaintedBackground) {

@@ -189,6 +189,25 @@ bool Region::Intersects(const RECT& rect) const {
     return found;
 }
 
+// The bands over the rectangle's rows must follow each other without a gap,
+// each with one span over all its columns.
+bool Region::Covers(const RECT& rect) const {
+    if (rect.left >= rect.right || rect.top >= rect.bottom) return false;
+    LONG covered_to = rect.top;
+    for (const Band& band : bands_) {
+        if (band.bottom <= covered_to) continue;
+        if (band.top > covered_to) return false;
+        bool spanned = false;
+        for (const XSpan& span : band.spans) {
+            if (span.left <= rect.left && span.right >= rect.right) spanned = true;
+        }
+        if (!spanned) return false;
+        covered_to = band.bottom;
+        if (covered_to >= rect.bottom) return true;
+    }
+    return false;
+}
+
 void Region::Offset(LONG dx, LONG dy) {
     for (Band& band : bands_) {
         band.top += dy;

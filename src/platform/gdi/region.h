@@ -43,6 +43,8 @@ class Region {
     bool Contains(LONG x, LONG y) const;
     // True when any pixel of the rectangle is in the region.
     bool Intersects(const RECT& rect) const;
+    // True when every pixel of a non-empty rectangle is in the region.
+    bool Covers(const RECT& rect) const;
     void Offset(LONG dx, LONG dy);
     void SetRect(const RECT& rect);
     void Clear() { bands_.clear(); }

@@ -1,0 +1,45 @@
+#include "platform/gdi/dc_pixels.h"
+
+#include "platform/gdi/dc.h"
+
+namespace win {
+
+namespace {
+
+RECT SurfaceRect(const DeviceContext& dc, const RECT& rect) {
+    const POINT p = dc.ToSurface(POINT{rect.left, rect.top});
+    return RECT{p.x, p.y, p.x + (rect.right - rect.left), p.y + (rect.bottom - rect.top)};
+}
+
+}  // namespace
+
+BOOL LockDCPixels(HDC hdc, const RECT& rect, DCPixels* pixels) {
+    DeviceContext* dc = LookupDCOrFail(hdc);
+    if (dc == nullptr || pixels == nullptr || !dc->surface) return FALSE;
+    Surface& surface = *dc->surface;
+    if (rect.right <= rect.left || rect.bottom <= rect.top || surface.Bits() < 8) return FALSE;
+    if (dc->kind != DcKind::Memory) ScreenMutex().lock();
+    const RECT r = SurfaceRect(*dc, rect);
+    if (!dc->EffectiveClip().Covers(r)) {
+        if (dc->kind != DcKind::Memory) ScreenMutex().unlock();
+        return FALSE;
+    }
+    const int bytes_per_pixel = surface.Bits() / 8;
+    pixels->first = surface.Row(r.top) + static_cast<std::ptrdiff_t>(r.left) * bytes_per_pixel;
+    pixels->row_step = surface.RowStep();
+    pixels->bits_per_pixel = surface.Bits();
+    const ChannelMasks& masks = surface.Format().masks;
+    pixels->masks[0] = masks.red;
+    pixels->masks[1] = masks.green;
+    pixels->masks[2] = masks.blue;
+    return TRUE;
+}
+
+void UnlockDCPixels(HDC hdc, const RECT& rect) {
+    DeviceContext* dc = LookupDC(hdc);
+    if (dc == nullptr || dc->kind == DcKind::Memory) return;
+    ReportScreenDamage(*dc, SurfaceRect(*dc, rect));
+    ScreenMutex().unlock();
+}
+
+}  // namespace win
