@@ -223,34 +223,90 @@ PW_LANE_KERNEL void CopyInline(std::uint8_t* d, const std::uint8_t* s, std::size
     CopyFewBytes(d, s, n);
 }
 
+// A blend run across the seam of t: each side at least one vector wide is
+// blended where it lies; the pixels next to the seam that a narrower side
+// leaves go through a vector or two of t put together in one piece.
+template <AlphaKernel Kernel, int Lanes, int N>
+PW_LANE_KERNEL void BlendAcrossSeam(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+                                    const SplitRow& t, const std::uint8_t* m, int x, int end) {
+    const int seam = t.seam;
+    if (seam - x >= Lanes)
+        AlphaRow<Kernel, Lanes, N>(f, d + x * N, s + x * N, t.At(x, N), m + x * N, seam - x);
+    if (end - seam >= Lanes)
+        AlphaRow<Kernel, Lanes, N>(f, d + seam * N, s + seam * N, t.right, m + seam * N,
+                                   end - seam);
+    if (seam - x >= Lanes && end - seam >= Lanes) return;
+    const int from = seam - x >= Lanes ? seam - Lanes : x;
+    const int to = end - seam >= Lanes ? seam + Lanes : end;
+    alignas(32) std::uint8_t joined[2 * Lanes * N];
+    CopyInline(joined, t.At(from, N), static_cast<std::size_t>(seam - from) * N);
+    CopyInline(joined + (seam - from) * N, t.right, static_cast<std::size_t>(to - seam) * N);
+    AlphaRow<Kernel, Lanes, N>(f, d + from * N, s + from * N, joined, m + from * N, to - from);
+}
+
 template <AlphaKernel Kernel, int Lanes, int N>
 PW_LANE_KERNEL const PixelRun* AlphaRuns(const LaneFormat& f, std::uint8_t* d,
-                                         const std::uint8_t* s, const std::uint8_t* t,
+                                         const std::uint8_t* s, const SplitRow& t,
                                          const std::uint8_t* m, const PixelRun* run,
                                          const PixelRun* end) {
     for (; run != end; ++run) {
-        const std::size_t at = static_cast<std::size_t>(run->x) * N;
+        const int x = run->x;
+        const int stop = x + run->length;
+        const std::size_t at = static_cast<std::size_t>(x) * N;
         const auto bytes = static_cast<std::size_t>(run->length) * N;
+        const bool across = x < t.seam && stop > t.seam;
         switch (run->kind) {
             case RunKind::kSource:
                 CopyInline(d + at, s + at, bytes);
                 break;
             case RunKind::kSecond:
-                CopyInline(d + at, t + at, bytes);
+                if (!across) {
+                    CopyInline(d + at, t.At(x, N), bytes);
+                    break;
+                }
+                CopyInline(d + at, t.At(x, N), static_cast<std::size_t>(t.seam - x) * N);
+                CopyInline(d + t.seam * N, t.right, static_cast<std::size_t>(stop - t.seam) * N);
                 break;
             case RunKind::kBlend:
                 if (run->length < Lanes) return run;
-                AlphaRow<Kernel, Lanes, N>(f, d + at, s + at, t + at, m + at, run->length);
+                if (across) {
+                    BlendAcrossSeam<Kernel, Lanes, N>(f, d, s, t, m, x, stop);
+                } else {
+                    AlphaRow<Kernel, Lanes, N>(f, d + at, s + at, t.At(x, N), m + at, run->length);
+                }
                 break;
         }
     }
     return end;
 }
 
+template <AlphaKernel Kernel, int Lanes, int N>
+PW_LANE_KERNEL const PixelRun* AlphaRunBlock(const LaneFormat& f, const RunBlock& b, int& row) {
+    for (; row < b.height; ++row) {
+        const PixelRun* end = b.runs + b.rowStarts[row + 1];
+        const PixelRun* left = AlphaRuns<Kernel, Lanes, N>(
+            f, b.d + row * b.dDown, b.s + row * b.sDown, b.Second(row, N), b.m + row * b.mDown,
+            b.runs + b.rowStarts[row], end);
+        if (left != end) return left;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+PW_LANE_ENTRY const PixelRun* AlphaRunBlockLanes(const LaneFormat& f, const RunBlock& block,
+                                                 int& row) {
+    if (f.bytesPerPixel == 4 && f.byteChannels) {
+        return AlphaRunBlock<AlphaBytes, 8, 4>(f, block, row);
+    }
+    if (f.bytesPerPixel == 2 && f.narrowChannels) {
+        return AlphaRunBlock<AlphaShorts, 16, 2>(f, block, row);
+    }
+    return row < block.height ? block.runs + block.rowStarts[row] : nullptr;
+}
+
 PW_LANE_ENTRY const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d,
-                                            const std::uint8_t* s, const std::uint8_t* t,
+                                            const std::uint8_t* s, const SplitRow& t,
                                             const std::uint8_t* m, const PixelRun* run,
                                             const PixelRun* end) {
     if (f.bytesPerPixel == 4 && f.byteChannels) {
@@ -318,9 +374,12 @@ int AlphaLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std:
     return 0;
 }
 const PixelRun* AlphaRunLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*,
-                              const std::uint8_t*, const std::uint8_t*, const PixelRun* run,
+                              const SplitRow&, const std::uint8_t*, const PixelRun* run,
                               const PixelRun*) {
     return run;
+}
+const PixelRun* AlphaRunBlockLanes(const LaneFormat&, const RunBlock& block, int& row) {
+    return row < block.height ? block.runs + block.rowStarts[row] : nullptr;
 }
 int CutOutLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std::uint8_t*, int) {
     return 0;

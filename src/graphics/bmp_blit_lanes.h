@@ -32,6 +32,22 @@ struct PixelRun {
     RunKind kind = RunKind::kSource;
 };
 
+// A row of a second surface that may lie in two pieces (a drag sprite's
+// background ring): pixel x is at left + x * N before the seam and at
+// right + (x - seam) * N from it on.
+struct SplitRow {
+    const std::uint8_t* left = nullptr;
+    const std::uint8_t* right = nullptr;
+    int seam = 0;
+
+    // A row in one piece.
+    static SplitRow Whole(const std::uint8_t* row, int width) { return SplitRow{row, row, width}; }
+    const std::uint8_t* At(int x, int bytesPerPixel) const {
+        return x < seam ? left + static_cast<std::ptrdiff_t>(x) * bytesPerPixel
+                        : right + static_cast<std::ptrdiff_t>(x - seam) * bytesPerPixel;
+    }
+};
+
 int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, std::uint32_t colour,
               int width);
 int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
@@ -41,8 +57,39 @@ int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, cons
 // any run when the format has no vector kernel) and answers it; end when it
 // did them all.
 const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
-                              const std::uint8_t* t, const std::uint8_t* m, const PixelRun* run,
+                              const SplitRow& t, const std::uint8_t* m, const PixelRun* run,
                               const PixelRun* end);
+// Rows of AlphaRunLanes: row i of d, s and m lies i steps down from their
+// first; row i of t is the stored row (i + tFirstRow) mod tRows, cut at
+// seam with the part left of it from tPhase pixels on (a background ring;
+// tFirstRow = tPhase = 0 and seam = width for plain rows). Row i's runs are
+// runs[rowStarts[i]] up to runs[rowStarts[i + 1]].
+struct RunBlock {
+    std::uint8_t* d = nullptr;
+    std::ptrdiff_t dDown = 0;
+    const std::uint8_t* s = nullptr;
+    std::ptrdiff_t sDown = 0;
+    const std::uint8_t* m = nullptr;
+    std::ptrdiff_t mDown = 0;
+    const std::uint8_t* t = nullptr;
+    std::ptrdiff_t tDown = 0;
+    int tRows = 0;
+    int tFirstRow = 0;
+    int tPhase = 0;
+    int seam = 0;
+    const PixelRun* runs = nullptr;
+    const std::size_t* rowStarts = nullptr;
+    int height = 0;
+
+    SplitRow Second(int i, int bytesPerPixel) const {
+        const int stored = (i + tFirstRow) % tRows;
+        const std::uint8_t* row = t + stored * tDown;
+        return SplitRow{row + static_cast<std::ptrdiff_t>(tPhase) * bytesPerPixel, row, seam};
+    }
+};
+// AlphaRunLanes over the rows of a block from row on. Stops at the first run
+// it cannot take, answers it and sets row to its row; null when it did all.
+const PixelRun* AlphaRunBlockLanes(const LaneFormat& f, const RunBlock& block, int& row);
 int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m,
                 int width);
 

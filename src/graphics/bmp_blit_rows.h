@@ -49,9 +49,14 @@ class AlphaBlender {
              int width) const;
     // The same for one row given as runs (MaskRuns), as far as the vector
     // kernels go: answers the first run left undone (end: none).
-    const PixelRun* Runs(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
+    const PixelRun* Runs(std::uint8_t* d, const std::uint8_t* s, const SplitRow& t,
                          const std::uint8_t* m, const PixelRun* run, const PixelRun* end) const {
         return AlphaRunLanes(lanes_, d, s, t, m, run, end);
+    }
+    // The same for the rows of a block from row on: answers the first run
+    // left undone and sets row to its row; null when all are done.
+    const PixelRun* Block(const RunBlock& block, int& row) const {
+        return AlphaRunBlockLanes(lanes_, block, row);
     }
 
     using RowFn = void (*)(const AlphaBlender&, std::uint8_t*, const std::uint8_t*,

@@ -479,8 +479,8 @@ void DragSprite::ComposeShifted(const PixelRows& out) {
         if (from >= 0 && from < h) {
             std::memcpy(next.PixelAt(toX, i), old.PixelAt(fromX, from), sharedBytes);
         }
-        ComposeRow(blender, out.At(0, i), image.RowAt(i), next.RowAt(i), mask.RowAt(i),
-                   runs.RowBegin(i), runs.RowEnd(i), bytesPerPixel);
+        ComposeRow(blender, out.At(0, i), image.RowAt(i), SplitRow::Whole(next.RowAt(i), w),
+                   mask.RowAt(i), runs.RowBegin(i), runs.RowEnd(i), bytesPerPixel);
     }
 }
 
@@ -495,24 +495,30 @@ const MaskRuns& DragSprite::ShadowRuns() {
 
 // One row of a composition by runs.
 void DragSprite::ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
-                            const std::uint8_t* picture, const std::uint8_t* under,
+                            const std::uint8_t* picture, const SplitRow& under,
                             const std::uint8_t* mask, const MaskRuns::Run* run,
                             const MaskRuns::Run* end, int bytesPerPixel) {
     // The vector kernels take what they can; each run they leave is done
-    // here, and they go on after it.
+    // here, a piece on each side of the seam, and they go on after it.
     while ((run = blender.Runs(out, picture, under, mask, run, end)) != end) {
-        const std::size_t at = static_cast<std::size_t>(run->x) * bytesPerPixel;
-        const std::size_t bytes = static_cast<std::size_t>(run->length) * bytesPerPixel;
-        switch (run->kind) {
-            case MaskRuns::Kind::kSource:
-                std::memcpy(out + at, picture + at, bytes);
-                break;
-            case MaskRuns::Kind::kSecond:
-                std::memcpy(out + at, under + at, bytes);
-                break;
-            case MaskRuns::Kind::kBlend:
-                blender.Row(out + at, picture + at, under + at, mask + at, run->length);
-                break;
+        const int stop = run->x + run->length;
+        for (int x = run->x; x < stop;) {
+            const int pieceEnd = x < under.seam ? std::min(stop, under.seam) : stop;
+            const std::size_t at = static_cast<std::size_t>(x) * bytesPerPixel;
+            const std::size_t bytes = static_cast<std::size_t>(pieceEnd - x) * bytesPerPixel;
+            const std::uint8_t* second = under.At(x, bytesPerPixel);
+            switch (run->kind) {
+                case MaskRuns::Kind::kSource:
+                    std::memcpy(out + at, picture + at, bytes);
+                    break;
+                case MaskRuns::Kind::kSecond:
+                    std::memcpy(out + at, second, bytes);
+                    break;
+                case MaskRuns::Kind::kBlend:
+                    blender.Row(out + at, picture + at, second, mask + at, pieceEnd - x);
+                    break;
+            }
+            x = pieceEnd;
         }
         ++run;
     }

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "foundation/rect.h"
 #include "foundation/status.h"
@@ -122,17 +121,6 @@ class DragSprite {
     void ReadNewStrips(const BackgroundRing::View& ring, const PixelRows& window, int dx, int dy);
     void PlainBackground();
     void ComposeFromRing(const BackgroundRing::View& ring, const PixelRows& out);
-    // What the rows of a composition from the ring share.
-    struct RingRow {
-        const BmpBufDIB& image;
-        const BmpBufDIB& mask;
-        const PixelRows& out;
-        const BackgroundRing::View& ring;
-        AlphaBlender blender;
-    };
-    void ComposeAcrossSeam(const RingRow& row, int y, const MaskRuns::Run* run,
-                           const MaskRuns::Run* end);
-    void ComposeSeamRun(const RingRow& row, int y, const MaskRuns::Run& run);
     const MaskRuns& ShadowRuns();
     void ReadUncoveredStrips(int dx, int dy);
     void SwapThroughScratch();
@@ -144,7 +132,7 @@ class DragSprite {
     bool ComposesDirectly() const;
     void ComposeShifted(const PixelRows& out);
     static void ComposeRow(const AlphaBlender& blender, std::uint8_t* out,
-                           const std::uint8_t* picture, const std::uint8_t* under,
+                           const std::uint8_t* picture, const SplitRow& under,
                            const std::uint8_t* mask, const MaskRuns::Run* run,
                            const MaskRuns::Run* end, int bytesPerPixel);
     void RestoreBackground();
@@ -178,10 +166,6 @@ class DragSprite {
     bool composedInWindow_ = false;
     // How the background is laid out; the moves in the window turn it.
     BackgroundRing ring_;
-    // One row's runs right of the ring's seam, and the background of a
-    // blend across it.
-    std::vector<MaskRuns::Run> seamRuns_;
-    std::vector<std::uint8_t> seamUnder_;
     // The shadow's runs, made at the first composition that uses them.
     MaskRuns shadowRuns_;
 };

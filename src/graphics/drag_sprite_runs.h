@@ -31,6 +31,9 @@ class MaskRuns {
     // The runs of row y, left to right, covering the row.
     const Run* RowBegin(int y) const { return runs_.data() + rowStarts_[y]; }
     const Run* RowEnd(int y) const { return runs_.data() + rowStarts_[y + 1]; }
+    // All runs, row after row; row y's start at RowStarts()[y].
+    const Run* AllRuns() const { return runs_.data(); }
+    const std::size_t* RowStarts() const { return rowStarts_.data(); }
 
   private:
     void AddRow(const std::vector<Kind>& kinds);

@@ -1,7 +1,5 @@
 // The moves of a drag sprite made straight in the window's pixels, with the
 // background kept as a ring.
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "graphics/bmp_blit_rows.h"
@@ -94,78 +92,32 @@ BmpBuf* DragSprite::Background() {
     return background_.get();
 }
 
-// Alpha of the image over the ring's background into out, row by row. A
-// row's background lies in two pieces when the ring has a seam.
+// Alpha of the image over the ring's background into out: the vector
+// kernels walk all rows in one go, and a row they stop in is finished here.
 void DragSprite::ComposeFromRing(const BackgroundRing::View& ring, const PixelRows& out) {
-    const RingRow row{*DirectSurface(image_.get()), *DirectSurface(shadow_.get()), out, ring,
-                      AlphaBlender(gPixelFormat)};
+    const BmpBufDIB& image = *DirectSurface(image_.get());
+    const BmpBufDIB& mask = *DirectSurface(shadow_.get());
     const MaskRuns& runs = ShadowRuns();
-    for (int i = 0; i < rect_.height; ++i) {
-        if (ring.Seam() == rect_.width) {
-            ComposeRow(row.blender, out.At(0, i), row.image.RowAt(i), ring.StoredRow(i),
-                       row.mask.RowAt(i), runs.RowBegin(i), runs.RowEnd(i), out.bytesPerPixel);
-        } else {
-            ComposeAcrossSeam(row, i, runs.RowBegin(i), runs.RowEnd(i));
-        }
-    }
-}
-
-// The runs left of the seam read the row's background from the phase on,
-// those right of it from the start; a run across the seam is split, and a
-// blend across it gets its background put together first, so that it stays
-// wide enough for the vector loops.
-void DragSprite::ComposeAcrossSeam(const RingRow& row, int y, const MaskRuns::Run* run,
-                                   const MaskRuns::Run* end) {
-    const int n = row.out.bytesPerPixel;
-    const int seam = row.ring.Seam();
-    std::uint8_t* out = row.out.At(0, y);
-    const std::uint8_t* picture = row.image.RowAt(y);
-    const std::uint8_t* mask = row.mask.RowAt(y);
-    std::uint8_t* stored = row.ring.StoredRow(y);
-    const std::uint8_t* left = stored + static_cast<std::ptrdiff_t>(row.ring.phaseX) * n;
-    const MaskRuns::Run* cut = run;
-    while (cut != end && cut->x + cut->length <= seam)
-        ++cut;
-    ComposeRow(row.blender, out, picture, left, mask, run, cut, n);
-    if (cut == end) return;
-    if (cut->x < seam) {
-        ComposeSeamRun(row, y, *cut);
-        ++cut;
-    }
-    seamRuns_.assign(cut, end);
-    for (MaskRuns::Run& r : seamRuns_)
-        r.x -= seam;
-    const std::size_t at = static_cast<std::size_t>(seam) * n;
-    ComposeRow(row.blender, out + at, picture + at, stored, mask + at, seamRuns_.data(),
-               seamRuns_.data() + seamRuns_.size(), n);
-}
-
-// One run across the seam.
-void DragSprite::ComposeSeamRun(const RingRow& row, int y, const MaskRuns::Run& run) {
-    const int n = row.out.bytesPerPixel;
-    const int seam = row.ring.Seam();
-    const auto at = static_cast<std::size_t>(run.x) * n;
-    const auto leftBytes = static_cast<std::size_t>(seam - run.x) * n;
-    const auto rightBytes = static_cast<std::size_t>(run.x + run.length - seam) * n;
-    const std::uint8_t* stored = row.ring.StoredRow(y);
-    const std::uint8_t* left = stored + static_cast<std::size_t>(row.ring.phaseX + run.x) * n;
-    std::uint8_t* out = row.out.At(run.x, y);
-    const MaskRuns::Run whole{0, run.length, run.kind};
-    switch (run.kind) {
-        case MaskRuns::Kind::kSource:
-            ComposeRow(row.blender, out, row.image.RowAt(y) + at, left, row.mask.RowAt(y) + at,
-                       &whole, &whole + 1, n);
-            break;
-        case MaskRuns::Kind::kSecond:
-            std::memcpy(out, left, leftBytes);
-            std::memcpy(out + leftBytes, stored, rightBytes);
-            break;
-        case MaskRuns::Kind::kBlend:
-            seamUnder_.resize(leftBytes + rightBytes);
-            std::memcpy(seamUnder_.data(), left, leftBytes);
-            std::memcpy(seamUnder_.data() + leftBytes, stored, rightBytes);
-            ComposeRow(row.blender, out, row.image.RowAt(y) + at, seamUnder_.data(),
-                       row.mask.RowAt(y) + at, &whole, &whole + 1, n);
-            break;
+    const AlphaBlender blender(gPixelFormat);
+    RunBlock block;
+    block.d = out.first;
+    block.dDown = out.down;
+    block.s = image.RowAt(0);
+    block.sDown = -static_cast<std::ptrdiff_t>(image.Stride());
+    block.m = mask.RowAt(0);
+    block.mDown = -static_cast<std::ptrdiff_t>(mask.Stride());
+    block.t = ring.surface.first;
+    block.tDown = ring.surface.down;
+    block.tRows = ring.height;
+    block.tFirstRow = ring.phaseY;
+    block.tPhase = ring.phaseX;
+    block.seam = ring.Seam();
+    block.runs = runs.AllRuns();
+    block.rowStarts = runs.RowStarts();
+    block.height = rect_.height;
+    const int n = out.bytesPerPixel;
+    for (int row = 0; const MaskRuns::Run* left = blender.Block(block, row); ++row) {
+        ComposeRow(blender, out.At(0, row), image.RowAt(row), block.Second(row, n), mask.RowAt(row),
+                   left, runs.RowEnd(row), n);
     }
 }

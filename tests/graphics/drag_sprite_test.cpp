@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -113,11 +114,11 @@ class DragSpriteTest : public SurfaceFixture, public ::testing::WithParamInterfa
     }
 
     // A complete, visible sprite at client (x, y) with a shadow of offset 0.
-    std::unique_ptr<DragSprite> Sprite(int x, int y, ShadowSpec shadow = {}) {
-        auto sprite = std::make_unique<DragSprite>(window_.get(), MakeRect(x, y, kW, kH),
-                                                   picture_.get(), MakeRect(0, 0, kW, kH));
+    std::unique_ptr<DragSprite> Sprite(int x, int y, ShadowSpec shadow = {}, int w = kW) {
+        auto sprite = std::make_unique<DragSprite>(window_.get(), MakeRect(x, y, w, kH),
+                                                   picture_.get(), MakeRect(0, 0, w, kH));
         EXPECT_TRUE(sprite->IsComplete());
-        sprite->SetShadow(*mask_, MakeRect(0, 0, kW, kH), shadow);
+        sprite->SetShadow(*mask_, MakeRect(0, 0, w, kH), shadow);
         sprite->SaveBackground(true);
         return sprite;
     }
@@ -226,14 +227,17 @@ TEST_P(DragSpriteTest, LongDragsShowWhatAFreshSpriteShows) {
         seed = seed * 1103515245u + 12345u;
         return static_cast<int>((seed >> 16) % (2 * reach + 1)) - reach;
     };
+    // Checks every few moves let the ring turn many times in between; the
+    // last ones check every move, each from the plain layout.
+    constexpr int kReaches[] = {9, 25, 9, 45};
     int x = 100;
     int y = 100;
-    for (int move = 1; move <= 90; ++move) {
-        const int reach = move % 9 == 0 ? 45 : 9;
+    for (int move = 1; move <= 120; ++move) {
+        const int reach = kReaches[move % 4];
         x = std::clamp(x + step(reach), -25, kWindowW - 20);
         y = std::clamp(y + step(reach), -20, kWindowH - 15);
         ASSERT_TRUE(sprite->MoveSprite(x, y).Ok());
-        if (move % 6 != 0) continue;
+        if (move % 6 != 0 && move <= 80) continue;
         const std::vector<win::COLORREF> dragged = Screen();
         sprite->HideSprite();
         ASSERT_EQ(Diff(Screen(), before), "") << "hidden after move " << move;
@@ -241,6 +245,34 @@ TEST_P(DragSpriteTest, LongDragsShowWhatAFreshSpriteShows) {
         ASSERT_EQ(Diff(dragged, Screen()), "") << "move " << move << " to " << x << "," << y;
         fresh->HideSprite();
         sprite->ShowSprite();
+    }
+}
+
+// Single moves from the plain layout that put the ring's seams at chosen
+// places: through the shadow below the shape with long pieces on both
+// sides, near either end of it, and through the shadow beside it.
+TEST_P(DragSpriteTest, MovesThatCutTheShadowAtTheSeamShowWhatAFreshSpriteShows) {
+    const ShadowSpec shadow{4, 100, 30, 0};
+    struct Move {
+        int dx;
+        int dy;
+    } moves[] = {{20, 0}, {-20, 0}, {30, -10}, {-33, 12}, {8, 3},   {-9, -7},
+                 {44, 1}, {-44, 2}, {3, 38},   {0, -37},  {25, 25}, {-25, -25}};
+    // A narrow sprite's shadow runs are too short for the vector loops and
+    // are blended pixel by pixel, on both sides of the seam.
+    for (int w : {kW, 12}) {
+        for (const Move& m : moves) {
+            if (std::abs(m.dx) >= w) continue;
+            auto sprite = Sprite(100, 80, shadow, w);
+            ASSERT_TRUE(sprite->MoveSprite(100 + m.dx, 80 + m.dy).Ok());
+            ASSERT_FALSE(sprite->WasFarMove());
+            const std::vector<win::COLORREF> moved = Screen();
+            sprite->HideSprite();
+            auto fresh = Sprite(100 + m.dx, 80 + m.dy, shadow, w);
+            EXPECT_EQ(Diff(moved, Screen()), "") << w << " wide, by " << m.dx << "," << m.dy;
+            fresh->HideSprite();
+            EXPECT_EQ(Diff(Screen(), table_), "");
+        }
     }
 }
 

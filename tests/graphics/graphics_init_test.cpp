@@ -112,6 +112,5 @@ TEST_F(GraphicsInitScratchTest, ANewDisplayDepthTakesEffectAtTheNextInit) {
     EXPECT_FALSE(DirectMode());
 }
 
-
 }  // namespace
 }  // namespace graphics_test
