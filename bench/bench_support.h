@@ -1,5 +1,5 @@
-// Helpers shared by the benchmark programs: the memcpy baseline behind the
-// "x_memcpy" ratios, timing of single runs, a JPEG file written from rows of
+// Helpers shared by the benchmark programs: the memcpy baselines behind the
+// "x_memcpy" and "x_rect_copy" ratios, timing of single runs, a JPEG file written from rows of
 // RGB samples, and an uncut puzzle of a given piece count.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graphics/jpeg_lib.h"
@@ -46,6 +47,32 @@ inline double MemcpySeconds(std::size_t bytes) {
         best = std::min(best, SecondsSince(start) / kRepeats);
     }
     measured[bytes] = best;
+    return best;
+}
+
+// Seconds for one plain copy of a rectangle of `rows` rows of `rowBytes`
+// bytes between two surfaces whose rows lie `stride` bytes apart (best of
+// several), remembered like MemcpySeconds.
+inline double RectCopySeconds(std::size_t rowBytes, int rows, std::size_t stride) {
+    static std::map<std::tuple<std::size_t, int, std::size_t>, double> measured;
+    const auto key = std::make_tuple(rowBytes, rows, stride);
+    auto it = measured.find(key);
+    if (it != measured.end()) return it->second;
+    const std::size_t bytes = stride * static_cast<std::size_t>(rows);
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = Clock::now();
+        constexpr int kRepeats = 10;
+        for (int i = 0; i < kRepeats; ++i) {
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(to.data() + row * stride, from.data() + row * stride, rowBytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        best = std::min(best, SecondsSince(start) / kRepeats);
+    }
+    measured[key] = best;
     return best;
 }
 

@@ -1,7 +1,9 @@
 // Drag-sprite moves of a 100 x 100 piece and a 700 x 550 group over a
 // window of the headless screen, each measured against memcpy of the union
 // rectangle's bytes in the same run: the "x_memcpy" counter is the ratio of
-// the mean move, "x_memcpy_best" that of the fastest one.
+// the mean move, "x_memcpy_best" that of the fastest one. "x_rect_copy"
+// compares the mean move with copying the union rectangle row by row
+// between two surfaces of the screen's size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,6 +112,9 @@ void BM_SpriteMove(benchmark::State& state) {
     const int bytesPerPixel = std::max(1, gPixelFormat.bytesPerPixel);
     const std::size_t unionBytes = static_cast<std::size_t>(w + kDx) * (h + kDy) * bytesPerPixel;
     const double baseline = MemcpySeconds(unionBytes);
+    const double rectCopy =
+        bench::RectCopySeconds(static_cast<std::size_t>(w + kDx) * bytesPerPixel, h + kDy,
+                               static_cast<std::size_t>(kScreenW) * bytesPerPixel);
     double best = 1e9;
     int step = 0;
     const auto started = Clock::now();
@@ -123,6 +128,7 @@ void BM_SpriteMove(benchmark::State& state) {
     const double mean = SecondsSince(started) / state.iterations();
     state.counters["x_memcpy"] = mean / baseline;
     state.counters["x_memcpy_best"] = best / baseline;
+    state.counters["x_rect_copy"] = mean / rectCopy;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * unionBytes));
 }
 

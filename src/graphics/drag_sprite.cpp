@@ -14,7 +14,6 @@
 #include "graphics/graphics_init.h"
 #include "graphics/pixel_rows.h"
 #include "graphics/standard_objects.h"
-#include "platform/gdi/dc_pixels.h"
 #include "platform/kernel/process.h"
 #include "platform/user/painting.h"
 

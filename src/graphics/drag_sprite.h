@@ -19,11 +19,10 @@
 #include "foundation/rect.h"
 #include "foundation/status.h"
 #include "graphics/background_ring.h"
-#include "graphics/bmp_blit_rows.h"
 #include "graphics/drag_sprite_runs.h"
 
+class AlphaBlender;
 class BmpBuf;
-class BmpBufDIB;
 class DC;
 class DrawableWindow;
 namespace win {

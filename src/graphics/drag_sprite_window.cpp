@@ -1,12 +1,12 @@
 // The moves of a drag sprite made straight in the window's pixels, with the
 // background kept as a ring.
+#include "graphics/drag_sprite.h"
+
 #include <utility>
 
 #include "graphics/bmp_blit_rows.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc.h"
-#include "graphics/drag_sprite.h"
-#include "graphics/graphics_init.h"
 #include "graphics/pack_colour.h"
 #include "platform/gdi/dc_pixels.h"
 #include "platform/user/painting.h"

@@ -31,9 +31,10 @@ constexpr win::COLORREF kTableColours[] = {win::RGB(255, 0, 0), win::RGB(0, 0, 2
 constexpr win::COLORREF kPieceColour = win::RGB(0, 255, 0);
 constexpr win::COLORREF kPieceLine = win::RGB(255, 0, 255);
 
-// The table under the sprite: a pattern that changes from pixel to pixel.
+// The table under the sprite: a pattern that changes from pixel to pixel
+// (also asked for left of and above the window, where nothing shows).
 win::COLORREF TableAt(int x, int y) {
-    return kTableColours[((x / 3) + (y / 2) + x * y) % 5];
+    return kTableColours[(((x / 3) + (y / 2) + x * y) % 5 + 5) % 5];
 }
 
 // A window that paints the table pattern, as the table paints itself
