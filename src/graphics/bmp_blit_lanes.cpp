@@ -225,23 +225,32 @@ PW_LANE_KERNEL void CopyInline(std::uint8_t* d, const std::uint8_t* s, std::size
 
 // A blend run across the seam of t: each side at least one vector wide is
 // blended where it lies; the pixels next to the seam that a narrower side
-// leaves go through a vector or two of t put together in one piece.
+// leaves go through a vector or two of t put together in one piece. False,
+// with nothing done, for a blend in place (d over s or t), which the
+// overlapping vectors would read after writing.
 template <AlphaKernel Kernel, int Lanes, int N>
-PW_LANE_KERNEL void BlendAcrossSeam(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
+PW_LANE_KERNEL bool BlendAcrossSeam(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                                     const SplitRow& t, const std::uint8_t* m, int x, int end) {
     const int seam = t.seam;
+    const auto leftBytes = static_cast<std::size_t>(seam - x) * N;
+    const auto rightBytes = static_cast<std::size_t>(end - seam) * N;
+    if (!Apart(d + x * N, s + x * N, leftBytes + rightBytes) ||
+        !Apart(d + x * N, t.At(x, N), leftBytes) || !Apart(d + seam * N, t.right, rightBytes)) {
+        return false;
+    }
     if (seam - x >= Lanes)
         AlphaRow<Kernel, Lanes, N>(f, d + x * N, s + x * N, t.At(x, N), m + x * N, seam - x);
     if (end - seam >= Lanes)
         AlphaRow<Kernel, Lanes, N>(f, d + seam * N, s + seam * N, t.right, m + seam * N,
                                    end - seam);
-    if (seam - x >= Lanes && end - seam >= Lanes) return;
+    if (seam - x >= Lanes && end - seam >= Lanes) return true;
     const int from = seam - x >= Lanes ? seam - Lanes : x;
     const int to = end - seam >= Lanes ? seam + Lanes : end;
     alignas(32) std::uint8_t joined[2 * Lanes * N];
     CopyInline(joined, t.At(from, N), static_cast<std::size_t>(seam - from) * N);
     CopyInline(joined + (seam - from) * N, t.right, static_cast<std::size_t>(to - seam) * N);
     AlphaRow<Kernel, Lanes, N>(f, d + from * N, s + from * N, joined, m + from * N, to - from);
+    return true;
 }
 
 template <AlphaKernel Kernel, int Lanes, int N>
@@ -268,12 +277,15 @@ PW_LANE_KERNEL const PixelRun* AlphaRuns(const LaneFormat& f, std::uint8_t* d,
                 CopyInline(d + t.seam * N, t.right, static_cast<std::size_t>(stop - t.seam) * N);
                 break;
             case RunKind::kBlend:
+                // Narrow blends and blends in place are left to the caller
+                // whole.
                 if (run->length < Lanes) return run;
                 if (across) {
-                    BlendAcrossSeam<Kernel, Lanes, N>(f, d, s, t, m, x, stop);
-                } else {
-                    AlphaRow<Kernel, Lanes, N>(f, d + at, s + at, t.At(x, N), m + at, run->length);
+                    if (!BlendAcrossSeam<Kernel, Lanes, N>(f, d, s, t, m, x, stop)) return run;
+                    break;
                 }
+                if (!Apart(d + at, s + at, bytes) || !Apart(d + at, t.At(x, N), bytes)) return run;
+                AlphaRow<Kernel, Lanes, N>(f, d + at, s + at, t.At(x, N), m + at, run->length);
                 break;
         }
     }

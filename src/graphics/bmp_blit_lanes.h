@@ -53,9 +53,10 @@ int TintLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, std::
 int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* t,
                const std::uint8_t* m, int width);
 // Alpha of one row given as runs: copies of s or t, and blends at least one
-// vector wide. Stops at the first run it cannot take (a narrower blend, or
-// any run when the format has no vector kernel) and answers it; end when it
-// did them all.
+// vector wide. d may be s or t itself, not partly over them. Stops at the
+// first run it cannot take (a narrower blend, a blend in place, or any run
+// when the format has no vector kernel) and answers it; end when it did them
+// all.
 const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                               const SplitRow& t, const std::uint8_t* m, const PixelRun* run,
                               const PixelRun* end);

@@ -21,6 +21,7 @@
 // building the union off-screen first.
 bool DragSprite::MoveInWindow(int dx, int dy) {
     if (!EnsureSpare() || !ComposesDirectly()) return false;
+    ShadowRuns();  // made before the screen is locked
     const win::HDC window = context_->Handle();
     const win::RECT area = ToWinRect(unionRect_);
     win::DCPixels pixels;

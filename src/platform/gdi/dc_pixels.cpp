@@ -15,15 +15,16 @@ RECT SurfaceRect(const DeviceContext& dc, const RECT& rect) {
 
 BOOL LockDCPixels(HDC hdc, const RECT& rect, DCPixels* pixels) {
     DeviceContext* dc = LookupDCOrFail(hdc);
-    if (dc == nullptr || pixels == nullptr || !dc->surface) return FALSE;
-    Surface& surface = *dc->surface;
-    if (rect.right <= rect.left || rect.bottom <= rect.top || surface.Bits() < 8) return FALSE;
-    if (dc->kind != DcKind::Memory) ScreenMutex().lock();
+    if (dc == nullptr || pixels == nullptr) return FALSE;
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return FALSE;
+    const bool screen = dc->kind != DcKind::Memory;
+    if (screen) ScreenMutex().lock();
     const RECT r = SurfaceRect(*dc, rect);
-    if (!dc->EffectiveClip().Covers(r)) {
-        if (dc->kind != DcKind::Memory) ScreenMutex().unlock();
+    if (!dc->surface || dc->surface->Bits() < 8 || !dc->EffectiveClip().Covers(r)) {
+        if (screen) ScreenMutex().unlock();
         return FALSE;
     }
+    Surface& surface = *dc->surface;
     const int bytes_per_pixel = surface.Bits() / 8;
     pixels->first = surface.Row(r.top) + static_cast<std::ptrdiff_t>(r.left) * bytes_per_pixel;
     pixels->row_step = surface.RowStep();
