@@ -296,9 +296,9 @@ template <AlphaKernel Kernel, int Lanes, int N>
 PW_LANE_KERNEL const PixelRun* AlphaRunBlock(const LaneFormat& f, const RunBlock& b, int& row) {
     for (; row < b.height; ++row) {
         const PixelRun* end = b.runs + b.rowStarts[row + 1];
-        const PixelRun* left = AlphaRuns<Kernel, Lanes, N>(
-            f, b.d + row * b.dDown, b.s + row * b.sDown, b.Second(row, N), b.m + row * b.mDown,
-            b.runs + b.rowStarts[row], end);
+        const PixelRun* left =
+            AlphaRuns<Kernel, Lanes, N>(f, b.d.Row(row), b.s.Row(row), b.Second(row, N),
+                                        b.m.Row(row), b.runs + b.rowStarts[row], end);
         if (left != end) return left;
     }
     return nullptr;

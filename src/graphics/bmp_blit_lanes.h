@@ -20,6 +20,15 @@ struct LaneFormat {
     bool narrowChannels = false;  // no channel wider than 8 bits
 };
 
+// A block of rows: the first row's first pixel and the byte step from one
+// row to the next one down (negative for bottom-up sections).
+struct Rows {
+    std::uint8_t* first = nullptr;
+    std::ptrdiff_t step = 0;
+
+    std::uint8_t* Row(int i) const { return first + step * i; }
+};
+
 // A piece of a row in which an Alpha mask asks for one thing (MaskRuns).
 enum class RunKind : std::uint8_t {
     kSource,  // mask 0: the source pixel
@@ -60,20 +69,16 @@ int AlphaLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, cons
 const PixelRun* AlphaRunLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s,
                               const SplitRow& t, const std::uint8_t* m, const PixelRun* run,
                               const PixelRun* end);
-// Rows of AlphaRunLanes: row i of d, s and m lies i steps down from their
-// first; row i of t is the stored row (i + tFirstRow) mod tRows, cut at
-// seam with the part left of it from tPhase pixels on (a background ring;
-// tFirstRow = tPhase = 0 and seam = width for plain rows). Row i's runs are
-// runs[rowStarts[i]] up to runs[rowStarts[i + 1]].
+// Rows of AlphaRunLanes: rows i of d, s and m; row i of t is its row
+// (i + tFirstRow) mod tRows, cut at seam with the part left of it from
+// tPhase pixels on (a background ring; tFirstRow = tPhase = 0 and seam =
+// width for plain rows). Row i's runs are runs[rowStarts[i]] up to
+// runs[rowStarts[i + 1]].
 struct RunBlock {
-    std::uint8_t* d = nullptr;
-    std::ptrdiff_t dDown = 0;
-    const std::uint8_t* s = nullptr;
-    std::ptrdiff_t sDown = 0;
-    const std::uint8_t* m = nullptr;
-    std::ptrdiff_t mDown = 0;
-    const std::uint8_t* t = nullptr;
-    std::ptrdiff_t tDown = 0;
+    Rows d;
+    Rows s;
+    Rows m;
+    Rows t;
     int tRows = 0;
     int tFirstRow = 0;
     int tPhase = 0;
@@ -83,8 +88,7 @@ struct RunBlock {
     int height = 0;
 
     SplitRow Second(int i, int bytesPerPixel) const {
-        const int stored = (i + tFirstRow) % tRows;
-        const std::uint8_t* row = t + stored * tDown;
+        const std::uint8_t* row = t.Row((i + tFirstRow) % tRows);
         return SplitRow{row + static_cast<std::ptrdiff_t>(tPhase) * bytesPerPixel, row, seam};
     }
 };

@@ -11,13 +11,6 @@
 #include "graphics/bmp_blit_lanes.h"
 #include "graphics/pack_colour.h"
 
-struct Rows {
-    std::uint8_t* first = nullptr;
-    std::ptrdiff_t step = 0;
-
-    std::uint8_t* Row(int i) const { return first + step * i; }
-};
-
 struct Block {
     int width = 0;  // pixels
     int height = 0;

@@ -101,14 +101,10 @@ void DragSprite::ComposeFromRing(const BackgroundRing::View& ring, const PixelRo
     const MaskRuns& runs = ShadowRuns();
     const AlphaBlender blender(gPixelFormat);
     RunBlock block;
-    block.d = out.first;
-    block.dDown = out.down;
-    block.s = image.RowAt(0);
-    block.sDown = -static_cast<std::ptrdiff_t>(image.Stride());
-    block.m = mask.RowAt(0);
-    block.mDown = -static_cast<std::ptrdiff_t>(mask.Stride());
-    block.t = ring.surface.first;
-    block.tDown = ring.surface.down;
+    block.d = Rows{out.first, out.down};
+    block.s = Rows{image.RowAt(0), -static_cast<std::ptrdiff_t>(image.Stride())};
+    block.m = Rows{mask.RowAt(0), -static_cast<std::ptrdiff_t>(mask.Stride())};
+    block.t = Rows{ring.surface.first, ring.surface.down};
     block.tRows = ring.height;
     block.tFirstRow = ring.phaseY;
     block.tPhase = ring.phaseX;
