@@ -20,6 +20,8 @@
 #include "puzzle/choose_grid.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::puzzle;
+
 namespace bench {
 
 using Clock = std::chrono::steady_clock;

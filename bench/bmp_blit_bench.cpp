@@ -21,6 +21,8 @@
 #include "graphics/pack_colour.h"
 #include "platform/backend/headless/headless_backend.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using bench::MemcpySeconds;

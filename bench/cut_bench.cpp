@@ -8,6 +8,8 @@
 #include "puzzle/make_piezas.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 constexpr int kWidth = 1600;

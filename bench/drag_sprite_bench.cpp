@@ -23,6 +23,8 @@
 #include "platform/gdi/shape.h"
 #include "platform/user/user.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using bench::Clock;

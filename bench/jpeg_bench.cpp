@@ -16,6 +16,8 @@
 #include "graphics/jpeg_lib.h"
 #include "graphics/jpeg_reader.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 constexpr int kWidth = 1600;

@@ -21,6 +21,8 @@
 #include "puzzle/puzzle.h"
 #include "puzzle/tab_tracer.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 constexpr int kWidth = 1600;

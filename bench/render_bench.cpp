@@ -19,6 +19,8 @@
 #include "puzzle/piece_canvas.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::play;
+
 namespace {
 
 constexpr int kWidth = 1600;

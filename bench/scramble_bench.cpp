@@ -6,6 +6,8 @@
 
 #include "foundation/scrambled_file_stream.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 void BM_ScrambleBytes(benchmark::State& state) {

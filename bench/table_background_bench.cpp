@@ -18,6 +18,8 @@
 #include "play/table_background.h"
 #include "play/table_background_window.h"
 
+using namespace pw::play;
+
 namespace {
 
 constexpr int kScreenW = 1024;

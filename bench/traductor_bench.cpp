@@ -11,6 +11,8 @@
 #include "ui/dix_writer.h"
 #include "ui/traductor.h"
 
+using namespace pw::ui;
+
 namespace {
 
 constexpr int kEntries = 2000;

@@ -10,6 +10,8 @@
 #include "foundation/error_reporter.h"
 #include "ui/traductor.h"
 
+using namespace pw::ui;
+
 namespace {
 
 int IgnoreBox(const ErrorBox&) {

@@ -11,6 +11,8 @@
 #include "foundation/error_reporter.h"
 #include "foundation/field_list.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 int IgnoreBox(const ErrorBox&) {

@@ -8,6 +8,8 @@
 
 #include "foundation/file_path.h"
 
+using namespace pw::foundation;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     text = text.c_str();  // up to the first zero byte

@@ -13,6 +13,8 @@
 #include "foundation/field_format.h"
 #include "foundation/number_format.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 int IgnoreBox(const ErrorBox&) {

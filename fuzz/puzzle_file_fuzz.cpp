@@ -21,6 +21,8 @@
 #include "puzzle/puzzle_file_picture.h"
 #include "puzzle/puzzle_keys.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 const std::string& PuzzlePath() {

@@ -16,6 +16,8 @@
 #include "graphics/dib_draw.h"
 #include "platform/gdi/gdi.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 constexpr std::size_t kMaxRewrite = 1 << 20;

@@ -14,6 +14,8 @@
 #include "graphics/dib.h"
 #include "graphics/jpeg_reader.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 // Larger pictures decode correctly but too slowly for fuzzing.

@@ -11,6 +11,8 @@
 #include "foundation/text_helpers.h"
 #include "foundation/token_scanner.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 int IgnoreBox(const ErrorBox&) {

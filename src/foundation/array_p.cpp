@@ -2,6 +2,10 @@
 
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 void ReportMissingPointer() {
     ShowErrorBox(nullptr, "ArrayP Delete CL * ??", "Error", win::MB_OK | win::MB_ICONHAND);
 }
+
+}  // namespace pw::foundation

@@ -8,6 +8,8 @@
 #include "foundation/error_reporter.h"
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 // Shows the box for a pointer that is not in the array it is removed from.
 void ReportMissingPointer();
 
@@ -53,3 +55,5 @@ class ArrayP : public BlockArray {
   protected:
     void DestroyElement(void* element) override { delete *static_cast<T**>(element); }
 };
+
+}  // namespace pw::foundation

@@ -1,5 +1,7 @@
 #include "foundation/bisection.h"
 
+namespace pw::foundation {
+
 void Bisection::Start(int low, int high) {
     low_ = low;
     high_ = high;
@@ -25,3 +27,5 @@ bool Bisection::Next(int comparison) {
     middle_ = middle;
     return true;
 }
+
+}  // namespace pw::foundation

@@ -10,6 +10,8 @@
 //   // b.Middle(): the first entry not below the key, or the last entry
 #pragma once
 
+namespace pw::foundation {
+
 class Bisection {
   public:
     Bisection(int low = 0, int high = 0) { Start(low, high); }
@@ -33,3 +35,5 @@ class Bisection {
     int middle_ = 0;
     int steps_ = 0;
 };
+
+}  // namespace pw::foundation

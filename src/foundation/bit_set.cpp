@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace pw::foundation {
+
 void BitSet::Resize(int bits) {
     bits_ = bits > 0 ? bits : 0;
     bytes_.assign(static_cast<std::size_t>((bits_ + 7) / 8), 0);
@@ -29,3 +31,5 @@ int BitSet::Count() const {
         count += std::popcount(byte);
     return count;
 }
+
+}  // namespace pw::foundation

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace pw::foundation {
+
 class BitSet {
   public:
     explicit BitSet(int bits = 0) { Resize(bits); }
@@ -25,3 +27,5 @@ class BitSet {
     std::vector<std::uint8_t> bytes_;
     int bits_ = 0;
 };
+
+}  // namespace pw::foundation

@@ -9,6 +9,8 @@
 #include "foundation/format.h"
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr std::int64_t kMaxBlockBytes = 0x7FFFFFFF;
@@ -137,3 +139,5 @@ int BlockArray::ReadFrom(FileStream& stream, int n) {
     if (openedHere) stream.Close();
     return bytesRead;
 }
+
+}  // namespace pw::foundation

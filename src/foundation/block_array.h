@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace pw::foundation {
+
 class FileStream;
 
 class BlockArray {
@@ -83,3 +85,5 @@ class BlockArray {
     void* mirror_ = nullptr;
     void (*setMirror_)(void*, void*) = nullptr;
 };
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "foundation/error_reporter.h"
 
+namespace pw::foundation {
+
 ByteBuffer::ByteBuffer(const char* text) {
     if (text == nullptr) return;
     std::size_t length = std::strlen(text);
@@ -54,3 +56,5 @@ void ByteBuffer::Free() {
 void ByteBuffer::Fill(std::uint8_t value) {
     if (data_ != nullptr) std::memset(data_, value, length_);
 }
+
+}  // namespace pw::foundation

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace pw::foundation {
+
 class ByteBuffer {
   public:
     ByteBuffer() = default;
@@ -35,3 +37,5 @@ class ByteBuffer {
     std::uint8_t* data_ = nullptr;
     std::uint16_t capacity_ = 0;
 };
+
+}  // namespace pw::foundation

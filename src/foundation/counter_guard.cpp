@@ -1,5 +1,7 @@
 #include "foundation/counter_guard.h"
 
+namespace pw::foundation {
+
 CounterGuard::CounterGuard(std::int32_t* counter, bool startCounting) : counter_(counter) {
     if (startCounting) Raise();
 }
@@ -19,3 +21,5 @@ void CounterGuard::Lower() {
     --*counter_;
     --held_;
 }
+
+}  // namespace pw::foundation

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace pw::foundation {
+
 class CounterGuard {
   public:
     explicit CounterGuard(std::int32_t* counter, bool startCounting = true);
@@ -20,3 +22,5 @@ class CounterGuard {
     std::int32_t* counter_;
     std::int32_t held_ = 0;
 };
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "foundation/text_source.h"
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr int kNeverTextId = 18;
@@ -149,3 +151,5 @@ std::int32_t TodayNumber() {
     localtime_r(&now, &local);
     return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
+
+}  // namespace pw::foundation

@@ -10,6 +10,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 inline constexpr std::int32_t kNoDate = 0;
 inline constexpr std::int32_t kNeverDate = 2147483647;
 inline constexpr char kDateSeparator = '-';
@@ -48,3 +50,5 @@ VString DurationText(std::uint32_t milliseconds, int style);
 
 // The local date as year * 10000 + month * 100 + day.
 std::int32_t TodayNumber();
+
+}  // namespace pw::foundation

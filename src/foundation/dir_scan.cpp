@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace pw::foundation {
+
 DirScan::DirScan(const char* folder, const char* pattern, unsigned flags)
     : folder_(folder), pattern_(pattern), flags_(flags) {}
 
@@ -62,3 +64,5 @@ VString DirScan::FullPath() const {
     path.JoinWith(entry_.cFileName, '/');
     return path;
 }
+
+}  // namespace pw::foundation

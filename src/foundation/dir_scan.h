@@ -8,6 +8,8 @@
 #include "foundation/vstring.h"
 #include "platform/kernel/directory.h"
 
+namespace pw::foundation {
+
 class DirScan {
   public:
     enum Flags : unsigned { kFolders = 0x1 };  // list folders (never "." or "..") instead of files
@@ -39,3 +41,5 @@ class DirScan {
     bool finished_ = false;
     win::WIN32_FIND_DATAA entry_{};
 };
+
+}  // namespace pw::foundation

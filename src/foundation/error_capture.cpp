@@ -2,6 +2,8 @@
 
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 ErrorCapture* innermost = nullptr;
 }
@@ -24,3 +26,5 @@ int ErrorCapture::Record(const ErrorBox& box) {
     capture->boxes_.push_back(CapturedBox{box.owner, box.text, box.caption, box.type});
     return capture->answer_ ? capture->answer_ : win::DefaultButtonOf(box.type);
 }
+
+}  // namespace pw::foundation

@@ -8,6 +8,8 @@
 
 #include "foundation/error_reporter.h"
 
+namespace pw::foundation {
+
 struct CapturedBox {
     win::HWND owner;
     std::string text;
@@ -38,3 +40,5 @@ class ErrorCapture {
     ErrorSink previousSink_;
     int answer_ = 0;
 };
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 
 int ShowWithMessageBox(const ErrorBox& box) {
@@ -49,3 +51,5 @@ void OutOfMemory() {
 void InstallOutOfMemoryHandler() {
     std::set_new_handler(HandleFailedNew);
 }
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "platform/kernel/win_types.h"
 
+namespace pw::foundation {
+
 struct ErrorBox {
     win::HWND owner;
     const char* text;
@@ -34,3 +36,5 @@ win::HWND DefaultOwner();
 
 // Makes OutOfMemory the handler of failed allocations by operator new.
 void InstallOutOfMemoryHandler();
+
+}  // namespace pw::foundation

@@ -16,6 +16,8 @@
 #include "foundation/vstring.h"
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr unsigned kCountLimit = 65535;
@@ -247,3 +249,5 @@ double ParseValue(const FieldFormat& format, const char* text) {
     if (format.kind & kFieldDate) return ParseDate(text);
     return ParseLocalNumber(text);
 }
+
+}  // namespace pw::foundation

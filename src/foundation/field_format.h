@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace pw::foundation {
+
 // Kind flags.
 inline constexpr std::uint32_t kFieldNumber = 0x01;
 inline constexpr std::uint32_t kFieldMaskedText = 0x02;
@@ -64,3 +66,5 @@ const char* FormatField(const FieldFormat& format, const char* text, bool plain)
 // Reads a text of the field: a date's day number, or a number written with the
 // current separators.
 double ParseValue(const FieldFormat& format, const char* text);
+
+}  // namespace pw::foundation

@@ -7,6 +7,8 @@
 #include "foundation/number_format.h"
 #include "foundation/text_helpers.h"
 
+namespace pw::foundation {
+
 namespace {
 
 // The found value truncated into number, else the default if there is one;
@@ -101,3 +103,5 @@ bool FieldList::FindFlag(const char* word) {
     if (!word || !*word) return false;
     return Find(word);
 }
+
+}  // namespace pw::foundation

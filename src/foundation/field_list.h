@@ -10,6 +10,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 class FieldList {
   public:
     // Copies the text; the separators (for example "/" or "/-") must stay alive
@@ -44,3 +46,5 @@ class FieldList {
     VString text_;
     const char* separators_;
 };
+
+}  // namespace pw::foundation

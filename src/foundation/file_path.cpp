@@ -5,6 +5,8 @@
 
 #include "foundation/text_helpers.h"
 
+namespace pw::foundation {
+
 namespace {
 
 bool IsSeparator(char c) {
@@ -134,3 +136,5 @@ VString FilePath::PathText(unsigned parts) const {
     if (parts & kExtension) text.Append(extension_);
     return text;
 }
+
+}  // namespace pw::foundation

@@ -8,6 +8,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 class FilePath {
   public:
     enum Parts : unsigned {
@@ -55,3 +57,5 @@ class FilePath {
     VString extension_;
     bool dotted_ = false;
 };
+
+}  // namespace pw::foundation

@@ -6,6 +6,8 @@
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
 
+namespace pw::foundation {
+
 namespace {
 
 // The dictionary text of a failed open, followed by the file's name.
@@ -184,3 +186,5 @@ long VString::ReadCounted(FileStream& stream) {
     SetLength(got > 0 ? static_cast<int>(got) : 0);
     return stream.Position();
 }
+
+}  // namespace pw::foundation

@@ -9,6 +9,8 @@
 #include "foundation/vstring.h"
 #include "platform/kernel/files.h"
 
+namespace pw::foundation {
+
 class FileStream {
   public:
     enum OpenFlags : unsigned {
@@ -62,3 +64,5 @@ class FileStream {
     win::HFILE handle_ = 0;
     FilePath path_;
 };
+
+}  // namespace pw::foundation

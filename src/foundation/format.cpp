@@ -6,6 +6,8 @@
 #include "foundation/text_source.h"
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 
 void ReportOverflow() {
@@ -44,3 +46,5 @@ VString NumberText(double value, int decimals) {
     if (decimals < 0) return Format("%lf", value);
     return Format("%.*lf", decimals, value);
 }
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 // The size of Format's work buffer; a longer result is cut to one less
 // character and reported with the box "VString owflw".
 inline constexpr int kFormatBufferSize = 2048;
@@ -17,3 +19,5 @@ VString FormatText(int textId, ...);
 
 // The value with that many decimals; -1 means the "%lf" default of six.
 VString NumberText(double value, int decimals);
+
+}  // namespace pw::foundation

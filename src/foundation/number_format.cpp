@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace pw::foundation {
+
 namespace {
 
 char thousandsSeparator = '.';
@@ -139,3 +141,5 @@ std::int16_t TruncateToInt16(double value) {
     if (value >= 32767.0) return INT16_MAX;
     return static_cast<std::int16_t>(value);
 }
+
+}  // namespace pw::foundation

@@ -7,6 +7,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 // "." and "," until the application sets the system's ones at start-up.
 char ThousandsSeparator();
 char DecimalSeparator();
@@ -25,3 +27,5 @@ double ParseLocalNumber(const char* text);
 // Truncation towards zero, limited to the target range (NaN gives 0).
 std::int32_t TruncateToInt32(double value);
 std::int16_t TruncateToInt16(double value);
+
+}  // namespace pw::foundation

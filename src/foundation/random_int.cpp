@@ -2,6 +2,8 @@
 
 #include "platform/kernel/clock.h"
 
+namespace pw::foundation {
+
 namespace {
 
 // A linear congruential generator whose bits 16-30 are the result, the classic
@@ -34,3 +36,5 @@ double Interpolate(double a, double b, double c, double d, double e) {
     if (e == d) return b;
     return b + (c - b) * (a - d) / (e - d);
 }
+
+}  // namespace pw::foundation

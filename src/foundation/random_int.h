@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace pw::foundation {
+
 // A value from 0 to n (negative n: from n to 0); n itself only when the
 // generator's number is its largest, 32767.
 int RandomInt(int n);
@@ -18,3 +20,5 @@ int NextGeneralRandom();
 
 // The value at a on the line through (d, b) and (e, c); b when d equals e.
 double Interpolate(double a, double b, double c, double d, double e);
+
+}  // namespace pw::foundation

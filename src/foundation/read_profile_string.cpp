@@ -2,6 +2,8 @@
 
 #include "platform/kernel/profile.h"
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr int kGrowth = 256;
@@ -28,3 +30,5 @@ VString ReadProfileString(const char* file, const char* section, const char* key
     }
     return value;
 }
+
+}  // namespace pw::foundation

@@ -7,6 +7,8 @@
 #include "foundation/text_helpers.h"
 #include "foundation/token_scanner.h"
 
+namespace pw::foundation {
+
 namespace {
 
 std::int16_t Narrow(int value) {
@@ -161,3 +163,5 @@ void Rect::ClampInto(const Rect& bounds, bool keepSize) {
     SetPos(across.start, down.start);
     SetSize(across.length, down.length);
 }
+
+}  // namespace pw::foundation

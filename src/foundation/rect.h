@@ -7,6 +7,8 @@
 
 #include "platform/kernel/win_types.h"
 
+namespace pw::foundation {
+
 struct Point {
     std::int16_t x;
     std::int16_t y;
@@ -95,3 +97,5 @@ inline Rect FromWinRect(const win::RECT& r) {
 inline win::RECT ToWinRect(const Rect& r) {
     return win::RECT{r.x, r.y, r.x + r.width, r.y + r.height};
 }
+
+}  // namespace pw::foundation

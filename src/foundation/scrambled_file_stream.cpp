@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr long kFineKeyEnd = 1024;
@@ -75,3 +77,5 @@ Status ScrambledFileStream::Write(const void* data, long count) {
     if (openedHere) Close();
     return result;
 }
+
+}  // namespace pw::foundation

@@ -12,6 +12,8 @@
 #include "foundation/byte_buffer.h"
 #include "foundation/file_stream.h"
 
+namespace pw::foundation {
+
 class ScrambledFileStream : public FileStream {
   public:
     ScrambledFileStream(const std::uint8_t* key, int keyLength, const char* fullName, long start);
@@ -32,3 +34,5 @@ class ScrambledFileStream : public FileStream {
     ByteBuffer key_;
     long start_;
 };
+
+}  // namespace pw::foundation

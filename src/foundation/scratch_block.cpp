@@ -5,6 +5,8 @@
 
 #include "foundation/error_reporter.h"
 
+namespace pw::foundation {
+
 namespace {
 
 struct ScratchState {
@@ -78,3 +80,5 @@ long ScratchSize() {
 int ScratchUsers() {
     return State().users;
 }
+
+}  // namespace pw::foundation

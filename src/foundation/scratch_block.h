@@ -5,6 +5,8 @@
 // user's address goes stale. User-interface thread only.
 #pragma once
 
+namespace pw::foundation {
+
 // The address of a scratch block of at least that many bytes (counts one
 // use). A negative size frees the block instead (at shutdown) and answers null.
 void* Scratch(long bytes);
@@ -15,3 +17,5 @@ void ScratchRelease();
 // The current size of the block, and the number of users holding it.
 long ScratchSize();
 int ScratchUsers();
+
+}  // namespace pw::foundation

@@ -6,6 +6,8 @@
 #include "foundation/text_source.h"
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 const Status StatusOk;
 
 namespace {
@@ -188,3 +190,5 @@ Status Status::FromWinError(win::DWORD error, const char* text) {
         }
     }
 }
+
+}  // namespace pw::foundation

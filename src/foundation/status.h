@@ -13,6 +13,8 @@
 #include "foundation/vstring.h"
 #include "platform/kernel/win_types.h"
 
+namespace pw::foundation {
+
 class FileStream;
 
 class Status {
@@ -85,3 +87,5 @@ static_assert(sizeof(Status) == 4, "a Status is one 32-bit word");
 
 // The success value operations copy when all they have to say is success.
 extern const Status StatusOk;
+
+}  // namespace pw::foundation

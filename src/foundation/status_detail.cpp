@@ -1,5 +1,7 @@
 #include "foundation/status_detail.h"
 
+namespace pw::foundation {
+
 VString& StatusDetail::Shared() {
     static VString text;
     return text;
@@ -32,3 +34,5 @@ VString StatusDetail::Text() {
 bool StatusDetail::IsSet() {
     return SetFlag();
 }
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 class StatusDetail {
   public:
     static void Set(const char* text);
@@ -18,3 +20,5 @@ class StatusDetail {
     static VString& Shared();
     static bool& SetFlag();
 };
+
+}  // namespace pw::foundation

@@ -4,6 +4,8 @@
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/temp_files.h"
 
+namespace pw::foundation {
+
 VString TempFileStream::NewTempFileName(VString& folder) {
     win::DWORD size = 260;
     for (;;) {
@@ -49,3 +51,5 @@ Status TempFileStream::Close() {
     SetPath(nullptr);
     return closed;
 }
+
+}  // namespace pw::foundation

@@ -6,6 +6,8 @@
 
 #include "foundation/file_stream.h"
 
+namespace pw::foundation {
+
 class TempFileStream : public FileStream {
   public:
     // A failure to make or open the file is reported; IsOpen tells.
@@ -19,3 +21,5 @@ class TempFileStream : public FileStream {
     // A new file's name, or the empty text; folder receives the folder tried.
     static VString NewTempFileName(VString& folder);
 };
+
+}  // namespace pw::foundation

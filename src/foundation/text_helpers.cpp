@@ -8,6 +8,8 @@
 #include "foundation/text_ring.h"
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 namespace {
 
 constexpr int kMaxJoinedTexts = 9;
@@ -95,3 +97,5 @@ bool ParsePoint(const char* text, std::int16_t& x, std::int16_t& y) {
     y = ToInt16(ParseNumber(comma + 1));
     return true;
 }
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace pw::foundation {
+
 // Null gives 0; "0x"/"0X" starts a hexadecimal integer; anything else is read
 // as a decimal number, leading blanks allowed, up to the first misfit.
 double ParseNumber(const char* text);
@@ -40,3 +42,5 @@ const char* JoinTexts(Texts... texts) {
 // range); a text without a comma leaves them unchanged. Answers whether a comma
 // was found.
 bool ParsePoint(const char* text, std::int16_t& x, std::int16_t& y);
+
+}  // namespace pw::foundation

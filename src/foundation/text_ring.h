@@ -4,6 +4,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 class TextRing {
   public:
     static constexpr int kSlots = 6;
@@ -11,3 +13,5 @@ class TextRing {
     // Advances to the next slot and answers it.
     static VString& NextSlot();
 };
+
+}  // namespace pw::foundation

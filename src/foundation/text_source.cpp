@@ -2,6 +2,8 @@
 
 #include "foundation/format.h"
 
+namespace pw::foundation {
+
 namespace {
 
 VString BuiltInErrorText(int code) {
@@ -30,3 +32,5 @@ VString ErrorTextOf(int code) {
 VString GeneralText(int id) {
     return current.generalText(id);
 }
+
+}  // namespace pw::foundation

@@ -5,6 +5,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 using ErrorTextLookup = VString (*)(int code);
 using GeneralTextLookup = VString (*)(int id);
 
@@ -23,3 +25,5 @@ VString ErrorTextOf(int code);
 // The general text with that id; built in: the empty text, as an empty
 // dictionary answers.
 VString GeneralText(int id);
+
+}  // namespace pw::foundation

@@ -6,6 +6,8 @@
 #include "foundation/text_ring.h"
 #include "platform/user/message_box.h"
 
+namespace pw::foundation {
+
 namespace {
 
 void ShowScanError(const char* text) {
@@ -110,3 +112,5 @@ int PushScan() {
 void PopScan() {
     ProcessTokenScanner().Pop();
 }
+
+}  // namespace pw::foundation

@@ -10,6 +10,8 @@
 
 #include "foundation/vstring.h"
 
+namespace pw::foundation {
+
 class TokenScanner {
   public:
     static constexpr int kStackDepth = 30;
@@ -61,3 +63,5 @@ const char* NextTokenInto(VString& target, const char* text, const char* delimit
                           char* found = nullptr, int* offset = nullptr);
 int PushScan();
 void PopScan();
+
+}  // namespace pw::foundation

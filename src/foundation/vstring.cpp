@@ -6,6 +6,8 @@
 #include "foundation/error_reporter.h"
 #include "foundation/text_source.h"
 
+namespace pw::foundation {
+
 namespace {
 
 // Never written and never freed: every writer checks capacity_ first.
@@ -314,3 +316,5 @@ bool VString::IsBlank() const {
     }
     return true;
 }
+
+}  // namespace pw::foundation

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace pw::foundation {
+
 class FileStream;
 
 class VString {
@@ -86,3 +88,5 @@ class VString {
 
 // The one process-wide empty text every empty VString points at.
 const char* SharedEmptyText();
+
+}  // namespace pw::foundation

@@ -3,6 +3,8 @@
 #include "platform/user/system_info.h"
 #include "platform/user/window.h"
 
+namespace pw::foundation {
+
 Rect ScreenRect() {
     return MakeRect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN),
                     win::GetSystemMetrics(win::SM_CYSCREEN));
@@ -31,3 +33,5 @@ Rect ClientRect(win::HWND window, bool inScreen) {
     }
     return client;
 }
+
+}  // namespace pw::foundation

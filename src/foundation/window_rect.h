@@ -4,6 +4,8 @@
 #include "foundation/rect.h"
 #include "platform/kernel/win_types.h"
 
+namespace pw::foundation {
+
 // The whole screen: (0, 0, screen width, screen height).
 Rect ScreenRect();
 
@@ -14,3 +16,5 @@ Rect WindowRect(win::HWND window, bool inParent = false);
 // The client area: at (0, 0) in its own coordinates, or, with inScreen, in
 // screen coordinates.
 Rect ClientRect(win::HWND window, bool inScreen = false);
+
+}  // namespace pw::foundation

@@ -1,6 +1,9 @@
 #include "graphics/animations.h"
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/clock.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -34,3 +37,5 @@ win::DWORD WaitForTick(const std::function<bool(win::DWORD now)>& done) {
         win::Sleep(1);
     }
 }
+
+}  // namespace pw::gfx

@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/win_types.h"
+
+namespace pw::gfx {
 
 // Settings, fixed when the program starts.
 inline constexpr int kZoomOutlinesKept = 4;
@@ -60,3 +63,5 @@ class PauseLock {
 // Polls the tick count until done(now) answers true, letting a millisecond
 // pass between polls; answers the tick count that ended the wait.
 win::DWORD WaitForTick(const std::function<bool(win::DWORD now)>& done);
+
+}  // namespace pw::gfx

@@ -1,4 +1,7 @@
 #include "graphics/background_ring.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -45,3 +48,5 @@ void BackgroundRing::Write(const View& ring, int x, int y, int w, int h, const P
         CopyPixels(ring.surface, sx, sy, from, bx - x, by - y, bw, bh);
     });
 }
+
+}  // namespace pw::gfx

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+#include "graphics/layer_namespace.h"
 #include "graphics/pixel_rows.h"
+
+namespace pw::gfx {
 
 class BackgroundRing {
   public:
@@ -47,3 +50,5 @@ class BackgroundRing {
     int phaseX_ = 0;
     int phaseY_ = 0;
 };
+
+}  // namespace pw::gfx

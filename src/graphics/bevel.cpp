@@ -2,6 +2,7 @@
 
 #include "graphics/dc.h"
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/pen.h"
 #include "graphics/ring_outline.h"
@@ -9,6 +10,8 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
 #include "platform/user/system_info.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -109,3 +112,5 @@ void Bevel(DC& dc, const Rect* r, int n, unsigned flags, win::COLORREF fill, Pen
     if (bottomRight) BottomRightEdges(handle, swap, area, n, flags, BottomRightPen(flags, pens));
     FillInside(dc, area, n, bottomRight, flags, fill);
 }
+
+}  // namespace pw::gfx

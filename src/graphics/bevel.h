@@ -9,7 +9,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 class Pen;
@@ -28,3 +31,5 @@ inline constexpr unsigned kBevelFillButtonFace = 0x0400;
 // selected before is put back.
 void Bevel(DC& dc, const Rect* r, int n, unsigned flags, win::COLORREF fill = 0,
            Pen* light = nullptr, Pen* dark = nullptr);
+
+}  // namespace pw::gfx

@@ -5,7 +5,10 @@
 #include "graphics/bmp_blit_rows.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -303,3 +306,5 @@ void BmpBlit::CutOut() {
     }
     Finish();
 }
+
+}  // namespace pw::gfx

@@ -18,7 +18,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class BmpBuf;
 class DC;
@@ -105,3 +108,5 @@ class BmpBlit {
     // The destination Prepare made for a destination context.
     std::unique_ptr<BmpBuf> temporary_;
 };
+
+}  // namespace pw::gfx

@@ -21,6 +21,9 @@
 
 // The 32-byte vectors never cross a call that is not inlined.
 #pragma GCC diagnostic ignored "-Wpsabi"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -398,3 +401,5 @@ int CutOutLanes(const LaneFormat&, std::uint8_t*, const std::uint8_t*, const std
 }
 
 #endif
+
+}  // namespace pw::gfx

@@ -8,6 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 // What the kernels need of the pixel format, worked out once per block.
 struct LaneFormat {
@@ -103,3 +106,5 @@ int CutOutLanes(const LaneFormat& f, std::uint8_t* d, const std::uint8_t* s, con
 std::size_t AndLanes(std::uint8_t* d, const std::uint8_t* s, std::size_t n);
 std::size_t MaskedLanes(std::uint8_t* d, const std::uint8_t* m, const std::uint8_t* s,
                         std::size_t n);
+
+}  // namespace pw::gfx

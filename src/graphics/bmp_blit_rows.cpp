@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "graphics/bmp_blit_lanes.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -268,3 +271,5 @@ void CutOutRows(const Block& block, const PixelFormat& format, Rows dest, Rows s
     ForPixelSize(block.bytesPerPixel,
                  [&]<int N>() { CutOutBlock<N>(block, format, dest, src, mask); });
 }
+
+}  // namespace pw::gfx

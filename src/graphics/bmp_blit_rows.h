@@ -9,7 +9,10 @@
 #include <cstdint>
 
 #include "graphics/bmp_blit_lanes.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
+
+namespace pw::gfx {
 
 struct Block {
     int width = 0;  // pixels
@@ -63,3 +66,5 @@ class AlphaBlender {
     std::uint32_t masks_[3] = {0, 0, 0};
     RowFn row_ = nullptr;
 };
+
+}  // namespace pw::gfx

@@ -5,8 +5,11 @@
 #include "graphics/bmp_buf.h"
 #include "graphics/brush.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
 #include "graphics/standard_objects.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -121,3 +124,5 @@ void BmpBlit::ShadowMask(const ShadowParams& params) {
         ShadowPattern(params);
     }
 }
+
+}  // namespace pw::gfx

@@ -5,8 +5,11 @@
 #include "graphics/bmp_copy.h"
 #include "graphics/dc.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
 #include "graphics/standard_objects.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -101,3 +104,5 @@ void PutPixel(BmpBufDIB& surface, int x, int y, int r, int g, int b) {
     if (!surface.ContainsPixel(x, y)) return;
     StorePixel(surface.PixelAt(x, y), PackColour(r, g, b), surface.BytesPerPixel());
 }
+
+}  // namespace pw::gfx

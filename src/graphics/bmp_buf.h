@@ -16,6 +16,9 @@
 #include <memory>
 
 #include "graphics/bmp_mem.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -94,3 +97,5 @@ BmpBufDIB* DirectSurface(BmpBuf* buf);
 // Writes the colour (r, g, b) at pixel (x, y) of the surface (y from the
 // top); pixels outside the surface are left alone.
 void PutPixel(BmpBufDIB& surface, int x, int y, int r, int g, int b);
+
+}  // namespace pw::gfx

@@ -4,6 +4,9 @@
 #include "graphics/brush.h"
 #include "graphics/dc.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -75,3 +78,5 @@ void PatFill(DC& dc, Brush* brush, const Rect* r, win::DWORD rop) {
     win::PatBlt(dc.Handle(), area.x, area.y, area.width, area.height, rop);
     if (brush != nullptr) SelectBrush(dc, nullptr);
 }
+
+}  // namespace pw::gfx

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class BmpMem;
 class Brush;
@@ -32,3 +35,5 @@ void CopyDC(DC& dest, int x, int y, DC& source);
 // selected for the time of the fill when one is given.
 void PatFill(DC& dc, Brush* brush = nullptr, const Rect* r = nullptr,
              win::DWORD rop = win::PATCOPY);
+
+}  // namespace pw::gfx

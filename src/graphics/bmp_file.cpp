@@ -6,6 +6,9 @@
 
 #include "graphics/bmp_file_header.h"
 #include "graphics/dib.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -209,3 +212,5 @@ Status WriteBmp(Dib& d, FileStream& s, long offset) {
     if (openedHere) s.Close();
     return result;
 }
+
+}  // namespace pw::gfx

@@ -5,6 +5,9 @@
 
 #include "foundation/file_stream.h"
 #include "foundation/status.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class Dib;
 
@@ -19,3 +22,5 @@ Status ReadBmp(Dib& d, FileStream& s, long offset);
 // Writes d as a complete BMP file at offset of s (created when missing and
 // offset is 0). An image size of 0 in d's header is computed and stored.
 Status WriteBmp(Dib& d, FileStream& s, long offset);
+
+}  // namespace pw::gfx

@@ -1,4 +1,7 @@
 #include "graphics/bmp_file_header.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -77,3 +80,5 @@ win::BITMAPINFOHEADER UnpackBmpInfoHeader(const std::uint8_t in[kBmpInfoHeaderSi
     h.biClrImportant = Get32(at);
     return h;
 }
+
+}  // namespace pw::gfx

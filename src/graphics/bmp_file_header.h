@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 inline constexpr int kBmpFileHeaderSize = 14;
 inline constexpr int kBmpInfoHeaderSize = 40;
@@ -22,3 +25,5 @@ BmpFileHeader UnpackBmpFileHeader(const std::uint8_t in[kBmpFileHeaderSize]);
 
 void PackBmpInfoHeader(const win::BITMAPINFOHEADER& header, std::uint8_t out[kBmpInfoHeaderSize]);
 win::BITMAPINFOHEADER UnpackBmpInfoHeader(const std::uint8_t in[kBmpInfoHeaderSize]);
+
+}  // namespace pw::gfx

@@ -6,8 +6,11 @@
 #include "graphics/dc.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/resource.h"
 #include "platform/user/message_box.h"
+
+namespace pw::gfx {
 
 BmpMem::BmpMem() : GdiObj(kBitmap) {}
 
@@ -152,3 +155,5 @@ void BmpMem::ReturnDC() {
 bool BmpMem::HasDC() const {
     return handle_ != nullptr && context_ != nullptr && context_->Handle() != nullptr;
 }
+
+}  // namespace pw::gfx

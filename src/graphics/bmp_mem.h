@@ -9,7 +9,10 @@
 
 #include "foundation/rect.h"
 #include "graphics/gdi_obj.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 class DCMem;
@@ -109,3 +112,5 @@ class BmpMem : public GdiObj {
     DCMem* ownContext_ = nullptr;
     bool created_ = false;
 };
+
+}  // namespace pw::gfx

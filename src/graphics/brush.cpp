@@ -1,6 +1,9 @@
 #include "graphics/brush.h"
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 Brush::Brush() : GdiObj(kBrush) {}
 
@@ -72,3 +75,5 @@ void SelectBrush(DC& dc, Brush* brush) {
     brush->context_ = &dc;
     dc.brush_ = brush;
 }
+
+}  // namespace pw::gfx

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "graphics/gdi_obj.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -49,3 +52,5 @@ class Brush : public GdiObj {
 
 // Selects brush into dc; null puts the context's initial brush back.
 void SelectBrush(DC& dc, Brush* brush);
+
+}  // namespace pw::gfx

@@ -1,6 +1,9 @@
 #include "graphics/buttons_pressed.h"
 
+#include "graphics/layer_namespace.h"
 #include "platform/user/input.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -18,3 +21,5 @@ bool ButtonsPressed() {
     const bool right = DownAndPressed(win::VK_RBUTTON);
     return left || right;
 }
+
+}  // namespace pw::gfx

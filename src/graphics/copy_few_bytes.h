@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 // n bytes, at most 32, without a call: two overlapping halves.
 inline void CopyFewBytes(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
@@ -32,3 +35,5 @@ inline void CopyFewBytes(std::uint8_t* d, const std::uint8_t* s, std::size_t n) 
             d[i] = s[i];
     }
 }
+
+}  // namespace pw::gfx

@@ -3,8 +3,11 @@
 #include "graphics/brush.h"
 #include "graphics/drawable_window.h"
 #include "graphics/font.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "platform/user/user.h"
+
+namespace pw::gfx {
 
 DC::DC(win::HDC handle, win::HWND window, std::uint16_t mode) {
     Open(handle, window, mode);
@@ -108,3 +111,5 @@ void DC::ClipToRect(const Rect* r) {
 Rect DC::FullRect() const {
     return MakeRect(0, 0, width_, height_);
 }
+
+}  // namespace pw::gfx

@@ -11,8 +11,11 @@
 #include <cstdint>
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user_structs.h"
+
+namespace pw::gfx {
 
 class Brush;
 class DrawableWindow;
@@ -106,3 +109,5 @@ class DC {
     Font* font_ = nullptr;
     std::uint8_t state_ = 0;
 };
+
+}  // namespace pw::gfx

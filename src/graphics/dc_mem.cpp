@@ -3,6 +3,9 @@
 #include "graphics/bmp_buf.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/drawable_window.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 DCMem::DCMem(const DC& ref, const Rect* r) : DC(win::CreateCompatibleDC(ref.Handle())) {
     AddState(kDeleteDC);
@@ -63,3 +66,5 @@ void DCMem::PaintWindowInto(DrawableWindow& window, const Rect& r, BmpBuf* surfa
     win::SetWindowOrgEx(Handle(), oldOrigin.x, oldOrigin.y, nullptr);
     Restore(saved);
 }
+
+}  // namespace pw::gfx

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class BmpBuf;
 class BmpMem;
@@ -38,3 +41,5 @@ class DCMem : public DC {
     win::HGDIOBJ initialBitmap_ = nullptr;
     BmpMem* selected_ = nullptr;
 };
+
+}  // namespace pw::gfx

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "graphics/layer_namespace.h"
 #include "graphics/pal.h"
+
+namespace pw::gfx {
 
 Dib::Dib(DC* reference) : reference_(reference) {}
 
@@ -94,3 +97,5 @@ std::size_t Dib::RowBytes() const {
     const std::size_t bits = static_cast<std::size_t>(header_->biWidth) * header_->biBitCount;
     return (bits + 31) / 32 * 4;
 }
+
+}  // namespace pw::gfx

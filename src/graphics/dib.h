@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 class DrawableWindow;
@@ -85,3 +88,5 @@ class Dib {
     std::size_t bitsSize_ = 0;
     Pal* palette_ = nullptr;
 };
+
+}  // namespace pw::gfx

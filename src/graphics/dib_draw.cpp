@@ -2,7 +2,10 @@
 
 #include "graphics/dc.h"
 #include "graphics/dib.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pal.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -68,3 +71,5 @@ void StretchDib(Dib& d, DC& c, const Rect& destination, const Rect* source, win:
 void StretchDibTo(Dib& d, DC& c, int x, int y, int w, int h) {
     StretchArea(d, c, Area{x, y, w, h}, nullptr, win::SRCCOPY);
 }
+
+}  // namespace pw::gfx

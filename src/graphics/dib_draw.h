@@ -3,7 +3,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 class Dib;
@@ -17,3 +20,5 @@ void StretchDib(Dib& d, DC& c, const Rect& destination, const Rect* source = nul
                 win::DWORD rop = win::SRCCOPY);
 // The whole picture stretched into (x, y, w, h), a plain copy.
 void StretchDibTo(Dib& d, DC& c, int x, int y, int w, int h);
+
+}  // namespace pw::gfx

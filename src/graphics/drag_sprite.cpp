@@ -12,10 +12,13 @@
 #include "graphics/dc_mem.h"
 #include "graphics/drawable_window.h"
 #include "graphics/graphics_init.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pixel_rows.h"
 #include "graphics/standard_objects.h"
 #include "platform/kernel/process.h"
 #include "platform/user/painting.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -546,3 +549,5 @@ void DragSprite::ComposeChecker(BmpBuf& target, const Rect& d, int px, int py,
     SelectBrush(dc, nullptr);
     Blt(out, d.x, d.y, image_->Width(), image_->Height(), HandleOf(*image_), 0, 0, win::SRCINVERT);
 }
+
+}  // namespace pw::gfx

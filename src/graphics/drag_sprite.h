@@ -20,14 +20,18 @@
 #include "foundation/status.h"
 #include "graphics/background_ring.h"
 #include "graphics/drag_sprite_runs.h"
+#include "graphics/layer_namespace.h"
+
+namespace win {
+struct DCPixels;
+}
+
+namespace pw::gfx {
 
 class AlphaBlender;
 class BmpBuf;
 class DC;
 class DrawableWindow;
-namespace win {
-struct DCPixels;
-}
 
 // The shadow of a drag sprite.
 struct ShadowSpec {
@@ -168,3 +172,5 @@ class DragSprite {
     // The shadow's runs, made at the first composition that uses them.
     MaskRuns shadowRuns_;
 };
+
+}  // namespace pw::gfx

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "graphics/bmp_buf.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -70,3 +73,5 @@ void MaskRuns::Clear() {
     rowStarts_.clear();
     built_ = false;
 }
+
+}  // namespace pw::gfx

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "graphics/bmp_blit_lanes.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
+
+namespace pw::gfx {
 
 class BmpBufDIB;
 
@@ -42,3 +45,5 @@ class MaskRuns {
     std::vector<std::size_t> rowStarts_;
     bool built_ = false;
 };
+
+}  // namespace pw::gfx

@@ -7,9 +7,12 @@
 #include "graphics/bmp_blit_rows.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
 #include "platform/gdi/dc_pixels.h"
 #include "platform/user/painting.h"
+
+namespace pw::gfx {
 
 // The whole move straight in the window's pixels, when the window lets all
 // of the union be written directly and the composition walks rows: the
@@ -118,3 +121,5 @@ void DragSprite::ComposeFromRing(const BackgroundRing::View& ring, const PixelRo
                    left, runs.RowEnd(row), n);
     }
 }
+
+}  // namespace pw::gfx

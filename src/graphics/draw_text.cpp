@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -26,3 +29,5 @@ int DrawText(DC& dc, const char* text, Rect& r, win::UINT format) {
     if (measure) r = FromMeasured(area);
     return height;
 }
+
+}  // namespace pw::gfx

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/text.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -11,3 +14,5 @@ class DC;
 // 1 x 1, and the measured rectangle is written back into r. Answers the
 // height of the text.
 int DrawText(DC& dc, const char* text, Rect& r, win::UINT format);
+
+}  // namespace pw::gfx

@@ -1,4 +1,7 @@
 #include "graphics/drawable_window.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 WindowRegistry* g_registry = nullptr;
@@ -13,3 +16,5 @@ WindowRegistry* WindowRegistry::Install(WindowRegistry* registry) {
     g_registry = registry;
     return previous;
 }
+
+}  // namespace pw::gfx

@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/win_types.h"
+
+namespace pw::gfx {
 
 class BmpBuf;
 class DC;
@@ -51,3 +54,5 @@ class WindowRegistry {
     // Installs a registry and answers the one it replaces.
     static WindowRegistry* Install(WindowRegistry* registry);
 };
+
+}  // namespace pw::gfx

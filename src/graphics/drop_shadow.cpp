@@ -10,11 +10,14 @@
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/pack_colour.h"
 #include "graphics/standard_objects.h"
 #include "platform/user/painting.h"
 #include "platform/user/window.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -170,3 +173,5 @@ void DropShadow(DC& dc, const Rect& r, int n, int style) {
         SolidShadow(dc, StandardObjects::DarkGreyBrush(), right, bottom);
     }
 }
+
+}  // namespace pw::gfx

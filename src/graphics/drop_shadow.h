@@ -5,6 +5,9 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -24,3 +27,5 @@ void DropShadow(DC& dc, const Rect& r, int n, int style);
 int SoftShadowRightValue(int x, int y, int n, int h);
 // Bottom strip, (w - n) x n: column x, row y.
 int SoftShadowBottomValue(int x, int y, int n);
+
+}  // namespace pw::gfx

@@ -1,10 +1,13 @@
 #include "graphics/fading_shadow.h"
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/pal.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -57,3 +60,5 @@ void FadingShadow(DC& dc, const Rect& r, Pal* palette, int n) {
     }
     win::DeleteObject(clear);
 }
+
+}  // namespace pw::gfx

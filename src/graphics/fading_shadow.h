@@ -4,6 +4,9 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class DC;
 class Pal;
@@ -15,3 +18,5 @@ void FadingShadow(DC& dc, const Rect& r, Pal* palette, int n);
 
 // The brightness fraction of shadow line k (0 next to r) of n.
 double FadingShadowFraction(int k, int n);
+
+}  // namespace pw::gfx

@@ -2,7 +2,10 @@
 
 #include "graphics/brush.h"
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/shape.h"
+
+namespace pw::gfx {
 
 win::RECT DrawingArea(const DC& dc, const Rect* r) {
     if (r != nullptr) return ToWinRect(*r);
@@ -32,3 +35,5 @@ void FrameBrush(DC& dc, const Brush& brush, const Rect* r) {
     const win::RECT area = DrawingArea(dc, r);
     win::FrameRect(dc.Handle(), &area, brush.Handle());
 }
+
+}  // namespace pw::gfx

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class Brush;
 class DC;
@@ -20,3 +23,5 @@ void FillColour(DC& dc, win::COLORREF colour, const Rect* r = nullptr);
 void FillAll(DC& dc, win::COLORREF colour);
 // A one-pixel frame just inside the rectangle.
 void FrameBrush(DC& dc, const Brush& brush, const Rect* r = nullptr);
+
+}  // namespace pw::gfx

@@ -4,8 +4,11 @@
 
 #include "graphics/dc.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/font.h"
 #include "platform/user/window.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -103,3 +106,5 @@ Font* SelectFont(DC& dc, Font* font) {
     dc.font_ = font;
     return previous;
 }
+
+}  // namespace pw::gfx

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "graphics/gdi_obj.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -52,3 +55,5 @@ class Font : public GdiObj {
 // font that was current. A font still recorded in another context is taken
 // out of that context's bookkeeping.
 Font* SelectFont(DC& dc, Font* font);
+
+}  // namespace pw::gfx

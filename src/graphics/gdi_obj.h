@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class GdiObj {
   public:
@@ -26,3 +29,5 @@ class GdiObj {
   private:
     std::int32_t kind_;
 };
+
+}  // namespace pw::gfx

@@ -3,9 +3,12 @@
 #include <cstdint>
 
 #include "graphics/animations.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/scan_line.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/messages.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -42,3 +45,5 @@ int Glide(int x0, int y0, int x1, int y1, GlideTarget& target, win::DWORD durati
     }
     return moves;
 }
+
+}  // namespace pw::gfx

@@ -2,7 +2,10 @@
 // move operation for the points of the line that are due.
 #pragma once
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/win_types.h"
+
+namespace pw::gfx {
 
 // What a glide moves.
 class GlideTarget {
@@ -19,3 +22,5 @@ class GlideTarget {
 // moves made.
 int Glide(int x0, int y0, int x1, int y1, GlideTarget& target, win::DWORD duration,
           bool stopOnInput);
+
+}  // namespace pw::gfx

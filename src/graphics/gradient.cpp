@@ -1,6 +1,9 @@
 #include "graphics/gradient.h"
 
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -29,3 +32,5 @@ void Gradient(DC& dc, const Rect& r, win::COLORREF a, win::COLORREF b, int steps
         FillColour(dc, GradientBandColour(a, b, i, steps), &band);
     }
 }
+
+}  // namespace pw::gfx

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -19,3 +22,5 @@ void Gradient(DC& dc, const Rect& r, win::COLORREF a, win::COLORREF b, int steps
 // The colour of band i of n: each channel i * (b - a) / (n - 1) + a,
 // truncated; a single band has colour a.
 win::COLORREF GradientBandColour(win::COLORREF a, win::COLORREF b, int i, int n);
+
+}  // namespace pw::gfx

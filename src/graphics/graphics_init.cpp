@@ -6,8 +6,11 @@
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
 #include "graphics/standard_objects.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -152,3 +155,5 @@ void GraphicsInit() {
     gPixelFormat = format;
     if (possible && !DirectModeHolds(screen)) gPixelFormat.surfaceMode = kSurfaceDeviceDependent;
 }
+
+}  // namespace pw::gfx

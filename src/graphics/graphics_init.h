@@ -5,6 +5,9 @@
 // Called at program start and each time a puzzle is opened; surfaces made
 // before keep their old format.
 #pragma once
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 // Runs the display probe and sets gPixelFormat (pack_colour.h).
 void GraphicsInit();
@@ -23,3 +26,5 @@ bool DirectMode();
 // further effect.
 using ScratchRelease = void (*)();
 void AddScratchRelease(ScratchRelease release);
+
+}  // namespace pw::gfx

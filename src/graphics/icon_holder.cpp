@@ -1,8 +1,11 @@
 #include "graphics/icon_holder.h"
 
 #include "foundation/status.h"
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/last_error.h"
 #include "platform/user/system_info.h"
+
+namespace pw::gfx {
 
 IconHolder::~IconHolder() {
     Destroy();
@@ -27,3 +30,5 @@ void IconHolder::Destroy() {
     }
     icon_ = nullptr;
 }
+
+}  // namespace pw::gfx

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/icon.h"
+
+namespace pw::gfx {
 
 class IconHolder {
   public:
@@ -27,3 +30,5 @@ class IconHolder {
 
     win::HICON icon_ = nullptr;
 };
+
+}  // namespace pw::gfx

@@ -11,8 +11,11 @@
 #include "graphics/dib.h"
 #include "graphics/jpeg_progress.h"
 #include "graphics/jpeg_source.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pal.h"
 #include "graphics/pal_entries.h"
+
+namespace pw::gfx {
 
 // The decoder leaves through its error exit with longjmp. Every function
 // that calls into the decoder (or can reach it) keeps no object with a
@@ -370,3 +373,5 @@ void ClearJpegError() {
 const JpegError& JpegLastError() {
     return lastError;
 }
+
+}  // namespace pw::gfx

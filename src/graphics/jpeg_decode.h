@@ -3,9 +3,15 @@
 // decoder's error exit. The decoder's error state is process-wide, so only
 // one decode runs at a time.
 #pragma once
+#include "graphics/layer_namespace.h"
+
+namespace pw::foundation {
+class FileStream;
+}
+
+namespace pw::gfx {
 
 class Dib;
-class FileStream;
 class JpegProgress;
 class Pal;
 
@@ -42,3 +48,5 @@ void DecodeJpeg(FileStream& in, Dib* d, FileStream* out, const JpegRequest& requ
 
 void ClearJpegError();
 const JpegError& JpegLastError();
+
+}  // namespace pw::gfx

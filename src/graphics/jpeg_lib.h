@@ -8,9 +8,14 @@
 
 #include <jerror.h>
 #include <jpeglib.h>
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 #undef TRUE
 #undef FALSE
 
 inline constexpr boolean kJpegTrue = 1;
 inline constexpr boolean kJpegFalse = 0;
+
+}  // namespace pw::gfx

@@ -1,6 +1,9 @@
 #include "graphics/jpeg_progress.h"
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/clock.h"
+
+namespace pw::gfx {
 
 void JpegProgressThrottle::Report(JpegProgress* receiver, double done, double total) {
     const win::DWORD now = win::GetTickCount();
@@ -20,3 +23,5 @@ JpegProgressThrottle& JpegProgressThrottle::Shared() {
     static JpegProgressThrottle throttle;
     return throttle;
 }
+
+}  // namespace pw::gfx

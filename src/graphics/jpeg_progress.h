@@ -3,7 +3,10 @@
 // percentage twice in a row.
 #pragma once
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/win_types.h"
+
+namespace pw::gfx {
 
 class JpegProgress {
   public:
@@ -28,3 +31,5 @@ class JpegProgressThrottle {
     bool started_ = false;
     win::DWORD lastTime_ = 0;
 };
+
+}  // namespace pw::gfx

@@ -4,6 +4,9 @@
 
 #include "foundation/format.h"
 #include "graphics/dib.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -77,3 +80,5 @@ Status JpegToBmp(FileStream& in, long inOffset, FileStream& out, long outOffset,
     DecodeJpeg(in, nullptr, target, request);
     return JpegErrorStatus(JpegLastError());
 }
+
+}  // namespace pw::gfx

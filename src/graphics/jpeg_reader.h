@@ -18,6 +18,9 @@
 #include "foundation/status.h"
 #include "graphics/jpeg_decode.h"
 #include "graphics/jpeg_progress.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class Dib;
 class Pal;
@@ -36,3 +39,5 @@ Status JpegToBmp(FileStream& in, long inOffset, FileStream& out, long outOffset,
 
 // The Status of a decoder error number (53: code 2; others: code 31).
 Status JpegErrorStatus(const JpegError& error);
+
+}  // namespace pw::gfx

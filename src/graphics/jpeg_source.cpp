@@ -1,6 +1,9 @@
 #include "graphics/jpeg_source.h"
 
 #include "foundation/file_stream.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -59,3 +62,5 @@ void InstallJpegStreamSource(j_decompress_ptr cinfo, JpegStreamSource& source, F
     source.manager.next_input_byte = nullptr;
     cinfo->src = &source.manager;
 }
+
+}  // namespace pw::gfx

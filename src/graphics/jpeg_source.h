@@ -5,8 +5,13 @@
 #pragma once
 
 #include "graphics/jpeg_lib.h"
+#include "graphics/layer_namespace.h"
 
+namespace pw::foundation {
 class FileStream;
+}
+
+namespace pw::gfx {
 
 struct JpegStreamSource {
     jpeg_source_mgr manager;  // first: the decoder sees only this part
@@ -18,3 +23,5 @@ struct JpegStreamSource {
 // Makes source the data source of cinfo; its buffer comes from the
 // decoder's permanent pool.
 void InstallJpegStreamSource(j_decompress_ptr cinfo, JpegStreamSource& source, FileStream& stream);
+
+}  // namespace pw::gfx

@@ -3,6 +3,9 @@
 #include "graphics/bmp_copy.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -37,3 +40,5 @@ void MaskedBelow(DC& dc, int x, int y, BmpMem& bitmap, const Rect& image) {
     Copy(scratch, 0, 0, bitmap, &mask, kEraseOutsideShape);
     Copy(dc, x, y, shape, nullptr, win::SRCINVERT);
 }
+
+}  // namespace pw::gfx

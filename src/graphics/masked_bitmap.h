@@ -4,7 +4,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class BmpMem;
 class DC;
@@ -19,3 +22,5 @@ void MaskedHalves(DC& dc, int x, int y, BmpMem& bitmap);
 // blackened outside its shape in a temporary bitmap first, so images whose
 // background is not black work too.
 void MaskedBelow(DC& dc, int x, int y, BmpMem& bitmap, const Rect& image);
+
+}  // namespace pw::gfx

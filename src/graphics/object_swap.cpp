@@ -1,4 +1,7 @@
 #include "graphics/object_swap.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 ObjectSwap::~ObjectSwap() {
     if (original_ != nullptr) win::SelectObject(dc_, original_);
@@ -9,3 +12,5 @@ void ObjectSwap::Use(win::HGDIOBJ object) {
     win::HGDIOBJ displaced = win::SelectObject(dc_, object);
     if (original_ == nullptr && displaced != win::HGDI_ERROR) original_ = displaced;
 }
+
+}  // namespace pw::gfx

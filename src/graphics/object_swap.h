@@ -4,7 +4,10 @@
 // drawing helpers use it for pens and brushes they make for one call.
 #pragma once
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class ObjectSwap {
   public:
@@ -21,3 +24,5 @@ class ObjectSwap {
     win::HDC dc_;
     win::HGDIOBJ original_ = nullptr;
 };
+
+}  // namespace pw::gfx

@@ -1,4 +1,7 @@
 #include "graphics/pack_colour.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 PixelFormat gPixelFormat;
 
@@ -76,3 +79,5 @@ win::COLORREF UnpackPixel(const PixelFormat& f, const std::uint8_t* p) {
     }
     return red | (green << 8) | (blue << 16);
 }
+
+}  // namespace pw::gfx

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 // Surface modes.
 inline constexpr int kSurfaceDeviceDependent = 1;
@@ -92,3 +95,5 @@ win::COLORREF UnpackPixel(const PixelFormat& f, const std::uint8_t* p);
 inline win::COLORREF UnpackPixel(const std::uint8_t* p) {
     return UnpackPixel(gPixelFormat, p);
 }
+
+}  // namespace pw::gfx

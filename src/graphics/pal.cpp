@@ -5,7 +5,10 @@
 
 #include "graphics/dc.h"
 #include "graphics/drawable_window.h"
+#include "graphics/layer_namespace.h"
 #include "platform/user/painting.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -140,3 +143,5 @@ void RealizeAll() {
         RealizeIn(*window);
     }
 }
+
+}  // namespace pw::gfx

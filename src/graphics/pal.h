@@ -5,8 +5,11 @@
 #pragma once
 
 #include "graphics/gdi_obj.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pal_entries.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 class DrawableWindow;
@@ -60,3 +63,5 @@ class Pal : public GdiObj {
 // being painted, gets kEventPaletteRealize and, unless handled, is
 // invalidated without erasing. Calls made while one runs return at once.
 void RealizeAll();
+
+}  // namespace pw::gfx

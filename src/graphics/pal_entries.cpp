@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pal.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -71,3 +74,5 @@ win::PALETTEENTRY* PalEntries::Entries() {
 const win::PALETTEENTRY* PalEntries::Entries() const {
     return reinterpret_cast<const win::PALETTEENTRY*>(storage_.data() + 1);
 }
+
+}  // namespace pw::gfx

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class Pal;
 
@@ -35,3 +38,5 @@ class PalEntries {
     // The header and the entries are all 4-byte items.
     std::vector<std::uint32_t> storage_;
 };
+
+}  // namespace pw::gfx

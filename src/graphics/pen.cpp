@@ -1,7 +1,10 @@
 #include "graphics/pen.h"
 
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/pen.h"
+
+namespace pw::gfx {
 
 Pen::Pen(win::COLORREF colour, int width, int style)
     : GdiObj(kPen), handle_(win::CreatePen(style, width, colour)) {}
@@ -27,3 +30,5 @@ void SelectPen(DC& dc, Pen* pen) {
     pen->context_ = &dc;
     dc.pen_ = pen;
 }
+
+}  // namespace pw::gfx

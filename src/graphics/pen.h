@@ -3,7 +3,10 @@
 #pragma once
 
 #include "graphics/gdi_obj.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -29,3 +32,5 @@ class Pen : public GdiObj {
 // Selects pen into dc; null puts the context's initial pen back. The pen
 // that was current forgets the context.
 void SelectPen(DC& dc, Pen* pen);
+
+}  // namespace pw::gfx

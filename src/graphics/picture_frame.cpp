@@ -3,10 +3,13 @@
 #include "graphics/bmp_copy.h"
 #include "graphics/dc.h"
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/standard_objects.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -112,3 +115,5 @@ void PictureFrame(DC& dc, const Rect& r, int n, win::COLORREF colour, int profil
         FrameBrush(dc, *StandardObjects::BlackBrush(), &frame);
     }
 }
+
+}  // namespace pw::gfx

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -29,3 +32,5 @@ void PictureFrame(DC& dc, const Rect& r, int n, win::COLORREF colour, int profil
 // The shades of ring i (0 = innermost) of m profile rings; false without a
 // profile flag or outside 0 .. m - 1.
 bool FrameRingShadesOf(int profile, int i, int m, FrameRingShades& out);
+
+}  // namespace pw::gfx

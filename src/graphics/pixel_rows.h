@@ -9,6 +9,9 @@
 
 #include "graphics/bmp_buf.h"
 #include "graphics/copy_few_bytes.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 struct PixelRows {
     std::uint8_t* first = nullptr;  // the block's top-left pixel
@@ -44,3 +47,5 @@ inline void CopyPixels(const PixelRows& to, int x, int y, const PixelRows& from,
     for (int i = 0; i < h; ++i)
         std::memcpy(out + i * to.down, in + i * from.down, bytes);
 }
+
+}  // namespace pw::gfx

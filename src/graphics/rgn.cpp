@@ -4,8 +4,11 @@
 
 #include "foundation/error_reporter.h"
 #include "graphics/dc.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/shape.h"
 #include "platform/user/message_box.h"
+
+namespace pw::gfx {
 
 Rgn::~Rgn() {
     Delete();
@@ -50,3 +53,5 @@ void Rgn::Delete() {
     }
     handle_ = nullptr;
 }
+
+}  // namespace pw::gfx

@@ -4,7 +4,10 @@
 #include <initializer_list>
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -40,3 +43,5 @@ class Rgn {
   private:
     win::HRGN handle_ = nullptr;
 };
+
+}  // namespace pw::gfx

@@ -1,6 +1,9 @@
 #include "graphics/ring_outline.h"
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/shape.h"
+
+namespace pw::gfx {
 
 void DrawRingOutlines(win::HDC dc, const win::RECT& area, int n) {
     for (int i = 0; i < n; ++i) {
@@ -13,3 +16,5 @@ void DrawRingOutlines(win::HDC dc, const win::RECT& area, int n) {
         win::Polyline(dc, outline, 5);
     }
 }
+
+}  // namespace pw::gfx

@@ -5,9 +5,12 @@
 #include "graphics/brush.h"
 #include "graphics/dc.h"
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "graphics/ring_outline.h"
 #include "platform/gdi/shape.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -51,3 +54,5 @@ void Polygon(DC& dc, const Point* points, int count) {
     if (corners.empty()) return;
     win::Polygon(dc.Handle(), corners.data(), static_cast<int>(corners.size()));
 }
+
+}  // namespace pw::gfx

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class Brush;
 class DC;
@@ -23,3 +26,5 @@ void ClosedPolyline(DC& dc, const Point* points, int count);
 // The polygon through the points, outlined in the current pen and filled
 // with the current brush by the context's fill rule.
 void Polygon(DC& dc, const Point* points, int count);
+
+}  // namespace pw::gfx

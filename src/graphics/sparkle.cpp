@@ -11,12 +11,15 @@
 #include "graphics/bmp_mem.h"
 #include "graphics/brush.h"
 #include "graphics/dc_mem.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "graphics/shapes.h"
 #include "platform/gdi/shape.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/kernel_object.h"
 #include "platform/kernel/thread.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -313,3 +316,5 @@ int Sparkle(win::HWND window, int x, int y, win::DWORD duration, unsigned flags)
 bool WaitForSparkles(win::DWORD timeout) {
     return win::WaitForSingleObject(IdleEvent(), timeout) == win::WAIT_OBJECT_0;
 }
+
+}  // namespace pw::gfx

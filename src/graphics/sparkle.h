@@ -4,7 +4,10 @@
 // area looks as before when it ends.
 #pragma once
 
+#include "graphics/layer_namespace.h"
 #include "platform/kernel/win_types.h"
+
+namespace pw::gfx {
 
 // Flags of Sparkle.
 inline constexpr unsigned kSparkleOnCallingThread = 0x01;
@@ -19,3 +22,5 @@ int Sparkle(win::HWND window, int x, int y, win::DWORD duration, unsigned flags)
 // Waits (real time) until no background sparkle runs; false when one still
 // runs after timeout ms.
 bool WaitForSparkles(win::DWORD timeout);
+
+}  // namespace pw::gfx

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "graphics/brush.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "platform/user/system_info.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -119,3 +122,5 @@ void StandardObjects::SetTableColour(win::COLORREF colour) {
 win::COLORREF StandardObjects::TableColour() {
     return g_tableColour;
 }
+
+}  // namespace pw::gfx

@@ -3,7 +3,10 @@
 // their colours map to the current palette.
 #pragma once
 
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class Brush;
 class Pen;
@@ -38,3 +41,5 @@ class StandardObjects {
     static void SetTableColour(win::COLORREF colour);
     static win::COLORREF TableColour();
 };
+
+}  // namespace pw::gfx

@@ -5,8 +5,11 @@
 #include "graphics/dc_mem.h"
 #include "graphics/draw_text.h"
 #include "graphics/fills.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/standard_objects.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -172,3 +175,5 @@ bool DrawStyledText(DC& dc, const char* text, TextStyle& s) {
     s.style |= kTextDrawn;
     return true;
 }
+
+}  // namespace pw::gfx

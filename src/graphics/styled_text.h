@@ -10,7 +10,10 @@
 #include <optional>
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -57,3 +60,5 @@ TextStyle MakeTextStyle(const Rect& box, std::uint16_t style, win::COLORREF text
 // s.drawn and sets kTextDrawn. False, drawing nothing, when the off-screen
 // bitmap of a boxed style cannot be made.
 bool DrawStyledText(DC& dc, const char* text, TextStyle& s);
+
+}  // namespace pw::gfx

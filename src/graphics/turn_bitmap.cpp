@@ -7,7 +7,10 @@
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -187,3 +190,5 @@ int TurnBitmap(BmpMem& b, int angle) {
         HasFastPath(l) ? TurnInMemory(b.Handle(), l, angle) : TurnByPixels(b, l, angle);
     return turned ? 1 : 0;
 }
+
+}  // namespace pw::gfx

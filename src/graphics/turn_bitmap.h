@@ -4,6 +4,9 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
+
+namespace pw::gfx {
 
 class BmpMem;
 
@@ -18,3 +21,5 @@ void TurnRect(Rect& q, int angle, const Rect& r);
 // 0 when b has no bitmap, is not square for a quarter turn, or its pixels
 // could not be read or written.
 int TurnBitmap(BmpMem& b, int angle);
+
+}  // namespace pw::gfx

@@ -9,9 +9,12 @@
 
 #include "graphics/animations.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "graphics/shapes.h"
 #include "platform/kernel/clock.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -103,3 +106,5 @@ int TurnFrame(const Rect& r, Point pivot, int angle, win::DWORD duration) {
     SelectPen(screen, nullptr);
     return frames;
 }
+
+}  // namespace pw::gfx

@@ -6,9 +6,12 @@
 
 #include "graphics/animations.h"
 #include "graphics/dc_screen.h"
+#include "graphics/layer_namespace.h"
 #include "graphics/pen.h"
 #include "graphics/shapes.h"
 #include "platform/kernel/clock.h"
+
+namespace pw::gfx {
 
 namespace {
 
@@ -156,3 +159,5 @@ int ZoomRect(const Rect& from, const Rect& to, win::DWORD duration, int width,
     SelectPen(screen, nullptr);
     return frames;
 }
+
+}  // namespace pw::gfx

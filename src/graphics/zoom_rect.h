@@ -7,7 +7,10 @@
 #include <deque>
 
 #include "foundation/rect.h"
+#include "graphics/layer_namespace.h"
 #include "platform/gdi/gdi.h"
+
+namespace pw::gfx {
 
 class DC;
 
@@ -70,3 +73,5 @@ class ZoomRun {
 // disappear one per frame. Answers the number of frames drawn.
 int ZoomRect(const Rect& from, const Rect& to, win::DWORD duration, int width,
              win::COLORREF colour);
+
+}  // namespace pw::gfx

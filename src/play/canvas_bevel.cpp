@@ -1,8 +1,11 @@
 #include "play/canvas_bevel.h"
 
 #include "platform/kernel/global_memory.h"
+#include "play/layer_namespace.h"
 #include "puzzle/bevel_mode.h"
 #include "puzzle/piece_bevel.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -16,9 +19,11 @@ bool LowMemory() {
 }  // namespace
 
 void CanvasBevel::DrawBevel(SPuz& piece) {
-    ::DrawBevel(piece, canvas_, kAllSides);
+    pw::puzzle::DrawBevel(piece, canvas_, kAllSides);
 }
 
 void ChooseBevelModeForCut(const PieceCanvas& canvas) {
     ChooseBevelMode(LowMemory(), SixteenColourDisplay(), canvas.picture);
 }
+
+}  // namespace pw::play

@@ -1,8 +1,11 @@
 #include "play/cell_geometry.h"
 
 #include "graphics/turn_bitmap.h"
+#include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
 #include "puzzle/spuz.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -55,3 +58,5 @@ Point TurnCellPoint(Point p, int turns, int s, int turnedWidth, int turnedHeight
     return Point{static_cast<std::int16_t>(p.x - start.x),
                  static_cast<std::int16_t>(p.y - start.y)};
 }
+
+}  // namespace pw::play

@@ -4,8 +4,13 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "play/layer_namespace.h"
 
+namespace pw::puzzle {
 struct SPuz;
+}
+
+namespace pw::play {
 
 // Turns the geometry by turns quarter turns clockwise in the square of side s
 // whose corner lies at the cell's origin; the body's table position stays, the
@@ -14,3 +19,5 @@ void TurnCellGeometry(SPuz& piece, int turns, int s);
 
 // The point p (relative to the cell's corner) as it lies after the same turn.
 Point TurnCellPoint(Point p, int turns, int s, int turnedWidth, int turnedHeight);
+
+}  // namespace pw::play

@@ -1,7 +1,10 @@
 #include "play/invalidate_piece.h"
 
+#include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -38,3 +41,5 @@ void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, PieceTable& table)
                                table.IsMainTable();
     if (framesPicture) InvalidateFrame(AssembledPictureRect(puzzle), table);
 }
+
+}  // namespace pw::play

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "play/layer_namespace.h"
 
+namespace pw::puzzle {
 class Puzzle;
 struct SPuz;
+}  // namespace pw::puzzle
+
+namespace pw::play {
 
 // What the invalidation needs of the table window.
 class PieceTable {
@@ -26,3 +31,5 @@ constexpr int kSolvedFrameCornerReach = 10;
 Rect AssembledPictureRect(const Puzzle& puzzle);
 
 void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, PieceTable& table);
+
+}  // namespace pw::play

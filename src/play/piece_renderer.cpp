@@ -10,9 +10,12 @@
 #include "graphics/graphics_init.h"
 #include "graphics/turn_bitmap.h"
 #include "play/cell_geometry.h"
+#include "play/layer_namespace.h"
 #include "puzzle/outline_mask.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/spuz.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -256,3 +259,5 @@ Rect MarkerBarRect(const SPuz& piece) {
     const int centreY = piece.bodyTablePosition.y + piece.body.height / 2;
     return MakeRect(centreX - 2, centreY - 2, 4, 2);
 }
+
+}  // namespace pw::play

@@ -9,11 +9,19 @@
 
 #include "foundation/rect.h"
 #include "foundation/status.h"
+#include "play/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
 class DC;
+}  // namespace pw::gfx
+
+namespace pw::puzzle {
 struct PieceCanvas;
 struct SPuz;
+}  // namespace pw::puzzle
+
+namespace pw::play {
 
 // Draws the bevel of all four sides of a piece into its image cell (the outline
 // and bevel drawing of the puzzle layer).
@@ -72,3 +80,5 @@ bool SixteenColourDisplay();
 // Where the marker bar of a pinned group's marker piece lies on the table.
 Rect MarkerBarRect(const SPuz& piece);
 bool IsPinnedMarker(const SPuz& piece);
+
+}  // namespace pw::play

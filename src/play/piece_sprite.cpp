@@ -4,7 +4,10 @@
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
 #include "graphics/graphics_init.h"
+#include "play/layer_namespace.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -84,3 +87,5 @@ std::unique_ptr<DragSprite> MakeGroupSprite(const SpriteSource& source, Puzzle& 
     sprite->SaveBackground(true);
     return sprite;
 }
+
+}  // namespace pw::play

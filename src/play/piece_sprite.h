@@ -10,11 +10,19 @@
 #include "foundation/rect.h"
 #include "foundation/status.h"
 #include "graphics/drag_sprite.h"
+#include "play/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
 class DrawableWindow;
+}  // namespace pw::gfx
+
+namespace pw::puzzle {
 class Puzzle;
 struct SPuz;
+}  // namespace pw::puzzle
+
+namespace pw::play {
 
 // Where the sprites come from.
 struct SpriteSource {
@@ -36,3 +44,5 @@ std::unique_ptr<DragSprite> MakeGroupSprite(const SpriteSource& source, Puzzle& 
 
 // Drops the shared group mask (registered with the graphics start-up).
 void ReleaseGroupMask();
+
+}  // namespace pw::play

@@ -3,8 +3,11 @@
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_screen.h"
 #include "play/canvas_bevel.h"
+#include "play/layer_namespace.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/spuz.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -49,7 +52,7 @@ void AtlasPainter::BeginCells(Puzzle&) {
 }
 
 Status AtlasPainter::PrepareCell(Puzzle&, SPuz& piece, int x, int y) {
-    return ::PrepareCell(renderer_, piece, x, y);
+    return pw::play::PrepareCell(renderer_, piece, x, y);
 }
 
 void AtlasPainter::EndCells(Puzzle&) {
@@ -63,3 +66,5 @@ std::unique_ptr<BmpBuf> AtlasPainter::TakeImageAtlas() {
 std::unique_ptr<BmpBuf> AtlasPainter::TakeMaskAtlas() {
     return std::move(mask_);
 }
+
+}  // namespace pw::play

@@ -11,11 +11,19 @@
 
 #include <memory>
 
+#include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
 #include "puzzle/make_piezas.h"
 
+namespace pw::gfx {
 class BmpBuf;
+}
+
+namespace pw::puzzle {
 struct PieceCanvas;
+}
+
+namespace pw::play {
 
 class AtlasPainter : public CutPainter {
   public:
@@ -47,3 +55,5 @@ class AtlasPainter : public CutPainter {
 // Places the piece's cell at (x, y) in both atlases and draws it there at the
 // piece's rotation.
 Status PrepareCell(PieceRenderer& renderer, SPuz& piece, int x, int y);
+
+}  // namespace pw::play

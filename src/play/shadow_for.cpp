@@ -1,7 +1,10 @@
 #include "play/shadow_for.h"
 
 #include "graphics/bmp_buf.h"
+#include "play/layer_namespace.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -23,3 +26,5 @@ ShadowSpec ShadowFor(const Puzzle& puzzle, const BmpBuf* imageAtlas) {
     }
     return shadow;
 }
+
+}  // namespace pw::play

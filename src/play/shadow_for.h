@@ -3,8 +3,18 @@
 #pragma once
 
 #include "graphics/drag_sprite.h"
+#include "play/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
+}
+
+namespace pw::puzzle {
 class Puzzle;
+}
+
+namespace pw::play {
 
 ShadowSpec ShadowFor(const Puzzle& puzzle, const BmpBuf* imageAtlas);
+
+}  // namespace pw::play

@@ -17,7 +17,10 @@
 #include "platform/kernel/module.h"
 #include "platform/user/system_info.h"
 #include "platform/user/window.h"
+#include "play/layer_namespace.h"
 #include "play/table_background_window.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -276,3 +279,5 @@ void TableBackground::FramePreviewArea(DC& dc, BackgroundWindow& window) {
     if (colour == kWhite) style += kBevelBlackFrame;
     Bevel(dc, &preview, kPreviewFrameWidth, style);
 }
+
+}  // namespace pw::play

@@ -16,12 +16,18 @@
 #include "foundation/rect.h"
 #include "foundation/vstring.h"
 #include "platform/gdi/gdi.h"
+#include "play/layer_namespace.h"
 #include "puzzle/texture.h"
 
-class BackgroundWindow;
+namespace pw::gfx {
 class BmpBuf;
 class DC;
 class Dib;
+}  // namespace pw::gfx
+
+namespace pw::play {
+
+class BackgroundWindow;
 
 class TableBackground : public TextureTable {
   public:
@@ -116,3 +122,5 @@ std::unique_ptr<BmpBuf> TintTexture(const DC& ref, const Dib& picture, win::COLO
 // The colour of the band starting at row y of a gradient of height rows:
 // per channel top + (bottom - top) * y / height.
 win::COLORREF GradientRowColour(win::COLORREF top, win::COLORREF bottom, int y, int height);
+
+}  // namespace pw::play

@@ -8,7 +8,10 @@
 #include "graphics/dc_mem.h"
 #include "graphics/dib.h"
 #include "graphics/pack_colour.h"
+#include "play/layer_namespace.h"
 #include "play/table_background.h"
+
+namespace pw::play {
 
 namespace {
 
@@ -122,3 +125,5 @@ win::COLORREF GradientRowColour(win::COLORREF top, win::COLORREF bottom, int y, 
                     channel(win::GetGValue(top), win::GetGValue(bottom)),
                     channel(win::GetBValue(top), win::GetBValue(bottom)));
 }
+
+}  // namespace pw::play

@@ -4,8 +4,13 @@
 
 #include "foundation/rect.h"
 #include "platform/kernel/win_types.h"
+#include "play/layer_namespace.h"
 
+namespace pw::gfx {
 class Pal;
+}
+
+namespace pw::play {
 
 class BackgroundWindow {
   public:
@@ -25,3 +30,5 @@ class BackgroundWindow {
     // pieces; false otherwise.
     virtual bool FramedPreviewArea(Rect& area) const = 0;
 };
+
+}  // namespace pw::play

@@ -1,6 +1,9 @@
 #include "puzzle/bevel_mode.h"
 
 #include "graphics/bmp_buf.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -30,3 +33,5 @@ BevelMode CurrentBevelMode() {
 void SetBevelMode(BevelMode mode) {
     gBevelMode = mode;
 }
+
+}  // namespace pw::puzzle

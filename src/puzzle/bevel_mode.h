@@ -1,8 +1,13 @@
 // The bevel painting mode: how each bevel pixel of a piece is written. One choice for
 // the whole program, made anew by every cut.
 #pragma once
+#include "puzzle/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
+}
+
+namespace pw::puzzle {
 
 enum class BevelMode {
     // Greys and black; the picture is not read.
@@ -21,3 +26,5 @@ BevelMode ChooseBevelMode(bool lowMemory, bool sixteenColourDisplay, const BmpBu
 
 BevelMode CurrentBevelMode();
 void SetBevelMode(BevelMode mode);
+
+}  // namespace pw::puzzle

@@ -4,8 +4,11 @@
 #include "graphics/dc_mem.h"
 #include "graphics/pack_colour.h"
 #include "graphics/pal.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/shade_pixel.h"
 #include "puzzle/spuz.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -103,3 +106,5 @@ bool BevelPixelWriter::SourceOf(int x, int y, int* px, int* py) const {
     *py = piece_.pictureOrigin.y + offset.y;
     return *px >= 0 && *py >= 0 && *px < pictureWidth_ && *py < pictureHeight_;
 }
+
+}  // namespace pw::puzzle

@@ -6,9 +6,15 @@
 
 #include "platform/gdi/gdi.h"
 #include "puzzle/bevel_mode.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/piece_canvas.h"
 
+namespace pw::gfx {
 class BmpBufDIB;
+}
+
+namespace pw::puzzle {
+
 struct SPuz;
 
 class BevelPixelWriter {
@@ -41,3 +47,5 @@ class BevelPixelWriter {
     int pictureHeight_ = 0;
     bool paletteColours_ = false;
 };
+
+}  // namespace pw::puzzle

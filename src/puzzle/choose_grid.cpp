@@ -5,6 +5,9 @@
 
 #include "foundation/text_helpers.h"
 #include "puzzle/cut_math.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -81,3 +84,5 @@ GridSize LimitToPieceCap(int width, int height, GridSize grid) {
     }
     return grid;
 }
+
+}  // namespace pw::puzzle

@@ -1,6 +1,9 @@
 // ChooseGrid: the rows and columns that cut a picture into about the requested
 // number of pieces, as square as the picture allows.
 #pragma once
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 struct GridSize {
     int rows = 0;
@@ -21,3 +24,5 @@ GridSize ChooseGrid(int width, int height, int count);
 // below the grid's own count, until ChooseGrid answers a small enough grid. A grid of at
 // most kPieceCap pieces comes back unchanged.
 GridSize LimitToPieceCap(int width, int height, GridSize grid);
+
+}  // namespace pw::puzzle

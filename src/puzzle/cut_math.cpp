@@ -3,6 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 float SafeDiv(float a, float b) {
     if (b != 0) return a / b;
@@ -20,3 +23,5 @@ int Trunc(double x) {
     if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(x);
 }
+
+}  // namespace pw::puzzle

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "platform/kernel/clock.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -51,3 +54,5 @@ int RandomBelow(int n) {
 bool Coin() {
     return TheCutRandom().Coin();
 }
+
+}  // namespace pw::puzzle

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 class CutRandom {
   public:
@@ -35,3 +38,5 @@ std::uint32_t SeedRandom(std::uint32_t seed);
 std::uint32_t NextRandom();
 int RandomBelow(int n);
 bool Coin();
+
+}  // namespace pw::puzzle

@@ -5,8 +5,11 @@
 
 #include "puzzle/cut_math.h"
 #include "puzzle/cut_random.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/place_tabs.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -180,3 +183,5 @@ Status MakePiezas(Puzzle& puzzle, CutPainter* painter) {
     painter->EndCells(puzzle);
     return StatusOk;
 }
+
+}  // namespace pw::puzzle

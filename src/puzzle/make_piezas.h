@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "foundation/status.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 class Puzzle;
 struct SPuz;
@@ -55,3 +58,5 @@ AtlasLayout LayoutAtlas(Puzzle& puzzle);
 // also for an atlas larger than kMaxAtlasSide; a painter's failure ends the cut with
 // its Status.
 Status MakePiezas(Puzzle& puzzle, CutPainter* painter);
+
+}  // namespace pw::puzzle

@@ -6,6 +6,9 @@
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/pack_colour.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 MaskPainter::MaskPainter(BmpBuf& mask)
     : dc_(mask.Context()->Handle()),
@@ -39,3 +42,5 @@ void MaskPainter::FillRow(std::uint8_t* p, int count, std::uint32_t value, int b
     for (int i = 0; i < count; ++i, p += bytes)
         StorePixel(p, value, bytes);
 }
+
+}  // namespace pw::puzzle

@@ -5,9 +5,14 @@
 #include <cstdint>
 
 #include "platform/gdi/gdi.h"
+#include "puzzle/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
 class BmpBufDIB;
+}  // namespace pw::gfx
+
+namespace pw::puzzle {
 
 class MaskPainter {
   public:
@@ -25,3 +30,5 @@ class MaskPainter {
     std::uint32_t black_;
     std::uint32_t white_;
 };
+
+}  // namespace pw::puzzle

@@ -1,10 +1,13 @@
 #include "puzzle/outline_mask.h"
 
 #include "graphics/bmp_buf.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/mask_painter.h"
 #include "puzzle/spuz.h"
 #include "puzzle/tab_clip.h"
 #include "puzzle/tab_tracer.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -71,3 +74,5 @@ void DrawOutlineMask(const SPuz& piece, BmpBuf& maskAtlas, bool fillCell) {
         DrawTab(painter, tracers.For(piece.rotation), piece, direction);
     }
 }
+
+}  // namespace pw::puzzle

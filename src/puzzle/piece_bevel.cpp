@@ -7,9 +7,12 @@
 #include "graphics/pal.h"
 #include "puzzle/bevel_mode.h"
 #include "puzzle/bevel_pixel_writer.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/spuz.h"
 #include "puzzle/tab_clip.h"
 #include "puzzle/tab_tracer.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -225,3 +228,5 @@ void DrawBevel(SPuz& piece, const PieceCanvas& canvas, int side) {
         }
     }
 }
+
+}  // namespace pw::puzzle

@@ -2,7 +2,10 @@
 // left, the straight edges and the outline of every knob and hole.
 #pragma once
 
+#include "puzzle/layer_namespace.h"
 #include "puzzle/piece_canvas.h"
+
+namespace pw::puzzle {
 
 struct SPuz;
 
@@ -18,3 +21,5 @@ void DrawSideBevel(SPuz& piece, const PieceCanvas& canvas, int direction);
 // side's drawing is the first to shade the piece, every side without a neighbour is
 // drawn again as well, now shaded.
 void DrawBevel(SPuz& piece, const PieceCanvas& canvas, int side = kAllSides);
+
+}  // namespace pw::puzzle

@@ -1,9 +1,14 @@
 // PieceCanvas: the bitmaps a piece's shape and bevel are drawn with. The puzzle
 // controller owns them; the drawing only borrows them.
 #pragma once
+#include "puzzle/layer_namespace.h"
 
+namespace pw::gfx {
 class BmpBuf;
 class Pal;
+}  // namespace pw::gfx
+
+namespace pw::puzzle {
 
 struct PieceCanvas {
     // Black where a piece is opaque, white elsewhere (a monochrome bitmap will do).
@@ -15,3 +20,5 @@ struct PieceCanvas {
     // The main window's palette; null when it has none.
     Pal* palette = nullptr;
 };
+
+}  // namespace pw::puzzle

@@ -4,7 +4,10 @@
 
 #include "puzzle/cut_math.h"
 #include "puzzle/cut_random.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -159,3 +162,5 @@ void PlaceTabs(Puzzle& puzzle) {
         MakeTab(puzzle, piece, kSideBottom);
     }
 }
+
+}  // namespace pw::puzzle

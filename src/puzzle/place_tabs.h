@@ -2,6 +2,9 @@
 // cut's generator. The numbers are drawn in one fixed order, so a seed always gives
 // the same tabs.
 #pragma once
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 class Puzzle;
 
@@ -11,3 +14,5 @@ class Puzzle;
 // relaxed pass of eight more places outward tabs centred on the edge; a side that fails
 // both stays straight.
 void PlaceTabs(Puzzle& puzzle);
+
+}  // namespace pw::puzzle

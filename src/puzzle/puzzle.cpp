@@ -1,6 +1,9 @@
 #include "puzzle/puzzle.h"
 
 #include "foundation/date_format.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 void Puzzle::ClearPieces() {
     pieces.clear();
@@ -76,3 +79,5 @@ bool Puzzle::CheckSolved(bool restoring, SolvedListener* listener) {
     if (listener != nullptr) listener->PuzzleSolved(restoring);
     return true;
 }
+
+}  // namespace pw::puzzle

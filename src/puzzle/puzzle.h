@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/rect.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/spuz.h"
+
+namespace pw::puzzle {
 
 enum PuzzleState : std::uint16_t {
     kPuzzleBuilding = 0x01,
@@ -106,3 +109,5 @@ class Puzzle {
     // recorded, and tells the listener.
     bool CheckSolved(bool restoring, SolvedListener* listener = nullptr);
 };
+
+}  // namespace pw::puzzle

@@ -7,8 +7,11 @@
 #include "foundation/byte_buffer.h"
 #include "foundation/format.h"
 #include "foundation/scrambled_file_stream.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_keys.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -239,3 +242,5 @@ Status WritePuzzleRecord(const PuzzleDocument& document, FileStream& stream) {
     return WriteScrambledAt(stream, document.recordPosition, bytes, PictureRecord::kBytes,
                             document.kind);
 }
+
+}  // namespace pw::puzzle

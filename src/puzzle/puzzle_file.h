@@ -20,6 +20,9 @@
 #include "foundation/file_stream.h"
 #include "foundation/status.h"
 #include "foundation/vstring.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 // The program version a file's required version is compared with.
 inline constexpr std::uint16_t kProgramVersion = 330;
@@ -133,3 +136,5 @@ Status NotAPuzzleFile(const char* path);
 
 // Reads exactly count bytes; no when fewer are there.
 bool ReadExactly(FileStream& stream, void* buffer, long count);
+
+}  // namespace pw::puzzle

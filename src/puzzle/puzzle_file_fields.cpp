@@ -9,7 +9,10 @@
 #include "foundation/text_helpers.h"
 #include "foundation/token_scanner.h"
 #include "platform/user/system_info.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -225,3 +228,5 @@ void ApplyPuzzleFile(const PuzzleDocument& document, const PuzzleFields& fields,
     puzzle.options = (puzzle.options & ~kOptionDeformMask) | (deform << 16);
     if (fields.seed != 0) puzzle.seed = fields.seed;
 }
+
+}  // namespace pw::puzzle

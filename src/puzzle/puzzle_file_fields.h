@@ -13,7 +13,10 @@
 #include "foundation/rect.h"
 #include "foundation/status.h"
 #include "foundation/vstring.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
+
+namespace pw::puzzle {
 
 class Puzzle;
 
@@ -77,3 +80,5 @@ bool IsPlainFileName(const char* name);
 
 // The "BkClr:" value into the fields: colour1[,colour2[,skipped]][[frame].
 void ParseBackgroundColours(const char* value, PuzzleFields& fields);
+
+}  // namespace pw::puzzle

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/kernel/files.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -242,3 +245,5 @@ void PuzzlePictureReader::StorePalette(FileStream& stream, PuzzleDocument& docum
     }
     document.record = updated;
 }
+
+}  // namespace pw::puzzle

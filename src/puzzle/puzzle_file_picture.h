@@ -13,8 +13,11 @@
 
 #include "foundation/file_stream.h"
 #include "foundation/status.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_file_fields.h"
+
+namespace pw::puzzle {
 
 // The colours the display shows, which decide how a picture is decoded.
 enum class DisplayColours { kSixteen, kPalette256, kFull };
@@ -87,3 +90,5 @@ class PuzzlePictureReader {
     bool writable_ = false;
     bool paletteRead_ = false;
 };
+
+}  // namespace pw::puzzle

@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 // Bytes before this position are never scrambled.
 inline constexpr long kPuzzleScrambleStart = 7;
@@ -60,3 +63,5 @@ constexpr PuzzleKey PuzzleKeyForKind(std::uint8_t kind) {
     if (kind & 0x04) return {kMaskedPuzzleKey3.bytes, sizeof kPuzzleKey3, 3};
     return {nullptr, 0, 0};
 }
+
+}  // namespace pw::puzzle

@@ -3,7 +3,10 @@
 #include "foundation/byte_buffer.h"
 #include "foundation/file_stream.h"
 #include "foundation/scrambled_file_stream.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_keys.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -120,3 +123,5 @@ void FieldTextBuilder::Field(const char* key, const std::string& value) {
         text_ += c;
     }
 }
+
+}  // namespace pw::puzzle

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "foundation/status.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_file_picture.h"
+
+namespace pw::puzzle {
 
 struct PuzzleFileContent {
     std::uint16_t version = kDefaultPuzzleFileVersion;
@@ -51,3 +54,5 @@ class FieldTextBuilder {
   private:
     std::string text_;
 };
+
+}  // namespace pw::puzzle

@@ -1,6 +1,9 @@
 #include "puzzle/shade_pixel.h"
 
 #include <algorithm>
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 win::COLORREF ShadePixel(win::COLORREF colour, int intensity) {
     int channels[3] = {win::GetRValue(colour), win::GetGValue(colour), win::GetBValue(colour)};
@@ -18,3 +21,5 @@ win::COLORREF ShadePixel(win::COLORREF colour, int intensity) {
     return win::RGB(static_cast<win::BYTE>(channels[0]), static_cast<win::BYTE>(channels[1]),
                     static_cast<win::BYTE>(channels[2]));
 }
+
+}  // namespace pw::puzzle

@@ -1,4 +1,7 @@
 #include "puzzle/spuz.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 bool SPuz::IsComplete() const {
     for (int side = 0; side < kSideCount; ++side) {
@@ -53,3 +56,5 @@ void SPuz::MoveCellTo(int x, int y) {
     }
     UpdateCellTableRect();
 }
+
+}  // namespace pw::puzzle

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "foundation/rect.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 enum SideIndex : int { kSideLeft = 0, kSideTop = 1, kSideRight = 2, kSideBottom = 3 };
 constexpr int kSideCount = 4;
@@ -91,3 +94,5 @@ struct SPuz {
     // Moves the cell to (x, y) with the body, the tab copies and the anchors.
     void MoveCellTo(int x, int y);
 };
+
+}  // namespace pw::puzzle

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 struct TabClip {
     int left = INT_MIN;
@@ -17,3 +20,5 @@ struct TabClip {
     int ClippedFirst(int first) const { return std::max(first, top); }
     int ClippedLast(int last) const { return std::min(last, bottom); }
 };
+
+}  // namespace pw::puzzle

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "puzzle/cut_math.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 void UprightTracer::Begin(const Rect& rect, int, int tabDirection, Point) {
     rect_ = rect;
@@ -199,3 +202,5 @@ void TransposedTracer::ExtraStep() {
         upright_.SetCurrentColumn(firstExtraColumn_);
     }
 }
+
+}  // namespace pw::puzzle

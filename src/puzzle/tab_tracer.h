@@ -12,6 +12,9 @@
 #pragma once
 
 #include "foundation/rect.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 // The outputs of one step. A lower run covers the rows from lowerStart down to
 // lowerEnd; an upper run the rows from upperEnd down to upperStart. The intensities
@@ -169,3 +172,5 @@ class TracerPair {
     UprightTracer upright_;
     TransposedTracer transposed_;
 };
+
+}  // namespace pw::puzzle

@@ -2,7 +2,10 @@
 
 #include "foundation/dir_scan.h"
 #include "foundation/file_stream.h"
+#include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file_fields.h"
+
+namespace pw::puzzle {
 
 namespace {
 
@@ -49,3 +52,5 @@ void SetTexture(TextureTable& table, const char* name, bool singleColour) {
     if (!singleColour && !table.HasTwoColours()) table.SetSecondColour(kWhite);
     if (table.HasWindow()) table.PrepareTexture(0);
 }
+
+}  // namespace pw::puzzle

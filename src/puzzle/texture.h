@@ -7,6 +7,9 @@
 
 #include "foundation/vstring.h"
 #include "platform/gdi/gdi.h"
+#include "puzzle/layer_namespace.h"
+
+namespace pw::puzzle {
 
 // The table background as the texture choice sees it. The play layer's table
 // background implements it.
@@ -37,3 +40,5 @@ VString FindTextureFile(const char* folder, const char* name);
 // Called once per opened puzzle with its "Texture:" value ("tex_0.jpg" when it
 // names none). singleColour: "BkClr:" gave one table colour only.
 void SetTexture(TextureTable& table, const char* name, bool singleColour);
+
+}  // namespace pw::puzzle

@@ -1,4 +1,7 @@
 #include "ui/dix_file.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 Status DixFile::Open() {
     Status status = stream_.Open(FileStream::kReadOnly);
@@ -19,3 +22,5 @@ bool DixFile::ReadAt(uint32_t position, void* buffer, uint32_t count) {
     if (position > size_ || count > size_ - position) return false;
     return ReadSomeAt(position, buffer, count) == static_cast<long>(count);
 }
+
+}  // namespace pw::ui

@@ -5,6 +5,9 @@
 
 #include "foundation/file_stream.h"
 #include "foundation/status.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 class DixFile {
   public:
@@ -24,3 +27,5 @@ class DixFile {
     FileStream stream_;
     uint32_t size_ = 0;
 };
+
+}  // namespace pw::ui

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ui/dix_file.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -93,3 +96,5 @@ int DixIndex::Find(int32_t key) const {
     if (found == keys_.end() || *found != key) return -1;
     return static_cast<int>(found - keys_.begin());
 }
+
+}  // namespace pw::ui

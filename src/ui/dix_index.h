@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/vstring.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 class DixFile;
 
@@ -49,3 +52,5 @@ class DixIndex {
     std::vector<char> shortTexts_;  // always ends in a NUL of its own
     uint32_t longTextStart_ = 0;
 };
+
+}  // namespace pw::ui

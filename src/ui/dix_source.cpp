@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdio>
 
-#include "ui/cp1252.h"
+#include "platform/kernel/cp1252.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -112,7 +115,7 @@ bool LineParser::ConvertText(std::string_view utf8, std::string& bytes) {
     std::string converted;
     std::size_t offset = 0;
     std::string problem;
-    if (!cp1252::FromUtf8(utf8, converted, offset, problem)) return Fail(problem);
+    if (!win::cp1252::FromUtf8(utf8, converted, offset, problem)) return Fail(problem);
     return Unescape(converted, bytes);
 }
 
@@ -139,7 +142,7 @@ bool LineParser::Unescape(std::string_view text, std::string& bytes) {
                 i += 2;
             } else {
                 std::string escape = "\\";
-                escape.append(cp1252::ToUtf8(std::string_view(&kind, 1)));
+                escape.append(win::cp1252::ToUtf8(std::string_view(&kind, 1)));
                 return Fail(Quoted("unknown escape ", escape));
             }
         }
@@ -190,14 +193,14 @@ void AppendEscaped(unsigned char byte, std::string& out) {
             break;
     }
     unsigned char unused = 0;
-    const char32_t code = cp1252::ToUnicode(byte);
-    if (byte < 0x20 || byte == 0x7F || !cp1252::FromUnicode(code, unused)) {
+    const char32_t code = win::cp1252::ToUnicode(byte);
+    if (byte < 0x20 || byte == 0x7F || !win::cp1252::FromUnicode(code, unused)) {
         out += "\\x";
         out.push_back(kHex[byte >> 4]);
         out.push_back(kHex[byte & 0x0F]);
         return;
     }
-    cp1252::AppendUtf8(code, out);
+    win::cp1252::AppendUtf8(code, out);
 }
 
 }  // namespace
@@ -251,3 +254,5 @@ std::string FormatDixSource(const DixSource& source) {
     }
     return text;
 }
+
+}  // namespace pw::ui

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 // One dictionary entry; text holds Windows-1252 bytes without the terminator.
 struct DixEntry {
@@ -34,3 +37,5 @@ std::string FormatDixSource(const DixSource& source);
 
 // One entry's line without the line feed.
 std::string FormatDixEntry(const DixEntry& entry);
+
+}  // namespace pw::ui

@@ -1,6 +1,9 @@
 #include "ui/dix_writer.h"
 
 #include <algorithm>
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -80,3 +83,5 @@ std::vector<uint8_t> BuildDixImage(const DixSource& source) {
     image.insert(image.end(), longArea.begin(), longArea.end());
     return image;
 }
+
+}  // namespace pw::ui

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ui/dix_source.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 // The 32-bit key of a text address, every component sign-extended. Keys are ordered as
 // signed numbers.
@@ -24,3 +27,5 @@ constexpr int16_t kFirstLongTextId = 30000;
 // The file image: entries sorted by key, stably, so that of two equal keys the one listed
 // first stays first.
 std::vector<uint8_t> BuildDixImage(const DixSource& source);
+
+}  // namespace pw::ui

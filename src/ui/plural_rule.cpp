@@ -2,6 +2,9 @@
 
 #include <strings.h>
 #include <cstring>
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -86,3 +89,5 @@ void BuildPlural(const char* language, const char* singular, VString& plural) {
         plural.Assign(singular);
     }
 }
+
+}  // namespace pw::ui

@@ -12,7 +12,10 @@
 #include "platform/user/message_box.h"
 #include "ui/dix_file.h"
 #include "ui/dix_writer.h"
+#include "ui/layer_namespace.h"
 #include "ui/plural_rule.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -201,3 +204,5 @@ void Traductor::ReportMissing(const Address& a) const {
         Format("Traductor:: id:%i tip:%i atm:%i ctx:%i", a.id, a.tip, a.atm, a.ctx);
     ShowErrorBox(nullptr, message, "Error", win::MB_OK | win::MB_ICONHAND | win::MB_TASKMODAL);
 }
+
+}  // namespace pw::ui

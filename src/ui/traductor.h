@@ -9,6 +9,9 @@
 
 #include "foundation/vstring.h"
 #include "ui/dix_index.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
 
 class Traductor {
   public:
@@ -101,3 +104,5 @@ const char* Label(int id, int atm = 0, int ctx = 0);
 const char* ErrorText(int code);  // "Error #<code>" without a loaded dictionary
 const char* ControlText(int id, int ctx = 0);
 const char* IdentityText(int id, int ctx = 0);
+
+}  // namespace pw::ui

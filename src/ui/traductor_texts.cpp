@@ -4,7 +4,10 @@
 
 #include "foundation/format.h"
 #include "foundation/text_source.h"
+#include "ui/layer_namespace.h"
 #include "ui/traductor.h"
+
+namespace pw::ui {
 
 namespace {
 
@@ -81,3 +84,5 @@ const char* ControlText(int id, int ctx) {
 const char* IdentityText(int id, int ctx) {
     return LookupIn(Traductor::kIdentity, id, 0, ctx);
 }
+
+}  // namespace pw::ui

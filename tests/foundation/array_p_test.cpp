@@ -6,6 +6,8 @@
 
 #include "foundation/error_capture.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 struct Tracked {

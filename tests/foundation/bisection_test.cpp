@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace pw::foundation;
+
 namespace {
 
 TEST(Bisection, AlwaysPositiveComparisonsEndAtTheHigh) {

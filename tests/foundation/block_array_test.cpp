@@ -10,6 +10,8 @@
 #include "foundation/error_capture.h"
 #include "foundation/file_stream.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 struct Element {

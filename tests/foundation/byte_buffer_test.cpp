@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace pw::foundation;
+
 namespace {
 
 TEST(ByteBuffer, AllocatesZeroedOwnedBytes) {

@@ -7,6 +7,8 @@
 
 #include "foundation/text_source.h"
 
+using namespace pw::foundation;
+
 TEST(DayNumberTest, RejectsImpossibleDates) {
     const struct {
         int day, month, year;

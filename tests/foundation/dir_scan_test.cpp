@@ -9,6 +9,8 @@
 
 #include "../platform/scratch_folder.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 class DirScanTest : public ::testing::Test {

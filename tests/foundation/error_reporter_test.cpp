@@ -8,6 +8,8 @@
 #include "foundation/error_capture.h"
 #include "platform/user/message_box.h"
 
+using namespace pw::foundation;
+
 TEST(ErrorReporterTest, CaptureRecordsEveryBoxAndRestoresTheSink) {
     ErrorCapture outer;
     {

@@ -9,6 +9,8 @@
 #include "foundation/number_format.h"
 #include "foundation/token_scanner.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 // Captures the format boxes and restores the default separators.

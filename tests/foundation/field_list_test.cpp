@@ -6,6 +6,8 @@
 #include <climits>
 #include <string>
 
+using namespace pw::foundation;
+
 namespace {
 
 struct FindCase {

@@ -11,6 +11,8 @@
 #include "../platform/scratch_folder.h"
 #include "foundation/error_capture.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 class FileStreamTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "foundation/error_capture.h"
 #include "foundation/text_source.h"
 
+using namespace pw::foundation;
+
 TEST(FormatTest, FormatsIntoANewVString) {
     ErrorCapture boxes;
     EXPECT_TRUE(Format("%s-%03d", "a", 7).Equals("a-007"));

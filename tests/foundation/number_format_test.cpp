@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace pw::foundation;
+
 namespace {
 
 // Restores the default separators whatever a test sets.

@@ -7,6 +7,8 @@
 
 #include "platform/kernel/clock.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 class FixedClock : public win::ClockSource {

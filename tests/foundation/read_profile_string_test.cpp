@@ -7,6 +7,8 @@
 #include "../platform/scratch_folder.h"
 #include "platform/kernel/profile.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 TEST(ReadProfileString, ReadsWholeValuesWhateverTheFirstBuffer) {

@@ -6,6 +6,8 @@
 
 #include "foundation/token_scanner.h"
 
+using namespace pw::foundation;
+
 std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
 }

@@ -9,6 +9,8 @@
 #include "../platform/scratch_folder.h"
 #include "foundation/error_capture.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 const std::uint8_t kKey[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace pw::foundation;
+
 namespace {
 
 class ScratchBlockTest : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include "foundation/text_source.h"
 #include "platform/user/message_box.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 class StatusTest : public ::testing::Test {

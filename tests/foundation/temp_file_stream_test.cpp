@@ -9,6 +9,8 @@
 #include "../platform/scratch_folder.h"
 #include "foundation/error_capture.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 int FilesIn(const std::string& folder) {

@@ -7,6 +7,8 @@
 #include "foundation/text_ring.h"
 #include "foundation/vstring.h"
 
+using namespace pw::foundation;
+
 TEST(TextHelpersTest, ParseNumber) {
     struct Case {
         const char* text;

@@ -7,6 +7,8 @@
 #include "foundation/error_capture.h"
 #include "foundation/text_helpers.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 struct Step {

@@ -6,6 +6,8 @@
 
 #include "foundation/text_source.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 // The observable state of a VString in one comparable value.

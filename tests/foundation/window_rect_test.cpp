@@ -6,6 +6,8 @@
 #include "platform/backend/platform_startup.h"
 #include "platform/user/user.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 class WindowRectTest : public ::testing::Test {

@@ -11,6 +11,8 @@
 #include "graphics/bmp_blit_rows.h"
 #include "graphics/pack_colour.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 struct Format {

@@ -17,6 +17,8 @@
 #include "headless_fixture.h"
 #include "platform/kernel/clock.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::HeadlessFixture;

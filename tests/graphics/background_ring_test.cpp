@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace pw::gfx;
+
 namespace {
 
 constexpr int kW = 7;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace pw::gfx;
+
 namespace {
 
 std::vector<std::uint8_t> Noise(std::size_t n, std::uint32_t seed) {

@@ -7,6 +7,8 @@
 
 #include "surface_fixture.h"
 
+using namespace pw::gfx;
+
 namespace graphics_test {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "platform/gdi/resource.h"
 #include "platform/user/message_box.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::HeadlessFixture;

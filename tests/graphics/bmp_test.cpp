@@ -23,6 +23,8 @@
 #include "jpeg_fixture.h"
 #include "picture_file_fixture.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 // The colour a pixel of this colour reads back as on the context's device.

@@ -13,6 +13,8 @@
 #include "graphics/pen.h"
 #include "headless_fixture.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::HeadlessFixture;

@@ -8,6 +8,8 @@
 
 #include "surface_fixture.h"
 
+using namespace pw::gfx;
+
 namespace graphics_test {
 namespace {
 

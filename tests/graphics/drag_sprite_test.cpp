@@ -15,6 +15,8 @@
 #include "platform/user/painting.h"
 #include "surface_fixture.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::SurfaceFixture;

@@ -16,6 +16,8 @@
 #include "platform/gdi/gdi_object.h"
 #include "primitives_canvas.h"
 
+using namespace pw::gfx;
+
 using namespace primitives_test;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "platform/user/user.h"
 #include "primitives_canvas.h"
 
+using namespace pw::gfx;
+
 using namespace primitives_test;
 
 namespace {

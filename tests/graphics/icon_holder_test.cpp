@@ -6,6 +6,8 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/platform_startup.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 class IconHolderTest : public testing::Test {

@@ -6,6 +6,8 @@
 
 #include "graphics/jpeg_lib.h"
 
+using namespace pw::gfx;
+
 namespace picture_test {
 
 namespace {

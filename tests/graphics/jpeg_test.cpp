@@ -24,6 +24,8 @@
 #include "picture_file_fixture.h"
 #include "platform/backend/headless/virtual_clock.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using picture_test::Bytes;

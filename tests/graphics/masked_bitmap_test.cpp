@@ -7,6 +7,8 @@
 #include "graphics/masked_bitmap.h"
 #include "primitives_canvas.h"
 
+using namespace pw::gfx;
+
 using namespace primitives_test;
 
 namespace {

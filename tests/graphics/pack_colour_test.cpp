@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pw::gfx;
+
 namespace {
 
 win::BITMAPINFOHEADER Header(int bits, win::DWORD compression) {

@@ -14,6 +14,8 @@
 #include "graphics/drawable_window.h"
 #include "headless_fixture.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::HeadlessFixture;

@@ -18,6 +18,8 @@
 #include "headless_fixture.h"
 #include "platform/user/system_info.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 using graphics_test::HeadlessFixture;

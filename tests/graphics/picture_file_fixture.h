@@ -10,6 +10,8 @@
 #include "headless_fixture.h"
 #include "jpeg_fixture.h"
 
+using namespace pw::gfx;
+
 namespace graphics_test {
 
 class PictureFileFixture : public HeadlessFixture {

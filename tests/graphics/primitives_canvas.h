@@ -18,6 +18,8 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/platform_startup.h"
 
+using namespace pw::gfx;
+
 namespace primitives_test {
 
 // The display depths of both surface modes: direct colour (32, 16) and the

@@ -11,6 +11,8 @@
 #include "platform/user/system_info.h"
 #include "primitives_canvas.h"
 
+using namespace pw::gfx;
+
 using namespace primitives_test;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "graphics/styled_text.h"
 #include "primitives_canvas.h"
 
+using namespace pw::gfx;
+
 using namespace primitives_test;
 
 namespace {

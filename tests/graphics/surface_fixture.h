@@ -14,6 +14,8 @@
 #include "headless_fixture.h"
 #include "platform/gdi/shape.h"
 
+using namespace pw::gfx;
+
 namespace graphics_test {
 
 class SurfaceFixture : public HeadlessFixture {

@@ -11,6 +11,8 @@
 #include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 TEST(TurnPointTest, QuarterTurnsInsideARectangle) {

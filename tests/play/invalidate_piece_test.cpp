@@ -7,6 +7,8 @@
 #include "play/piece_renderer.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::play;
+
 namespace {
 
 class RecordingTable : public PieceTable {

@@ -8,6 +8,8 @@
 #include "puzzle/shade_pixel.h"
 #include "render_fixture.h"
 
+using namespace pw::play;
+
 namespace {
 
 using play_test::CutRecipe;

@@ -10,6 +10,8 @@
 #include "play/shadow_for.h"
 #include "render_fixture.h"
 
+using namespace pw::play;
+
 namespace {
 
 using play_test::CutRecipe;

@@ -13,6 +13,8 @@
 
 #include "puzzle/puzzle_writer.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 namespace fs = std::filesystem;

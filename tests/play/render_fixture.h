@@ -22,6 +22,8 @@
 #include "puzzle/piece_canvas.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::play;
+
 namespace play_test {
 
 // Every picture colour has a channel of at least 40, so none is black.

@@ -28,6 +28,8 @@
 #include "play/table_background_window.h"
 #include "texture_jpeg.h"
 
+using namespace pw::play;
+
 namespace {
 
 namespace fs = std::filesystem;

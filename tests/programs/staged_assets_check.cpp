@@ -21,6 +21,8 @@
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_file_picture.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace pw::puzzle;
+
 namespace {
 
 struct GridCase {

@@ -4,6 +4,8 @@
 
 #include "platform/kernel/clock.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 class FixedClock : public win::ClockSource {

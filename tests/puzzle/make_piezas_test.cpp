@@ -8,6 +8,8 @@
 #include "puzzle/cut_random.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 Puzzle MakePuzzle(int width, int height, int rows, int columns,

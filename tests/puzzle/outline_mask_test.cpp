@@ -7,6 +7,8 @@
 #include "piece_canvas_fixture.h"
 #include "puzzle/tab_tracer.h"
 
+using namespace pw::puzzle;
+
 namespace piece_test {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "puzzle/outline_mask.h"
 #include "puzzle/shade_pixel.h"
 
+using namespace pw::puzzle;
+
 namespace piece_test {
 namespace {
 

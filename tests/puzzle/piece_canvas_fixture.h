@@ -23,6 +23,8 @@
 #include "puzzle/puzzle.h"
 #include "puzzle/spuz.h"
 
+using namespace pw::puzzle;
+
 namespace piece_test {
 
 // kDirect16 makes direct surfaces of 5-5-5 pixels on the 32-bit display.

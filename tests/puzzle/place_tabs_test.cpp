@@ -9,6 +9,8 @@
 #include "puzzle/make_piezas.h"
 #include "puzzle/puzzle.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 struct CutCase {

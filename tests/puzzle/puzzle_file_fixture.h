@@ -19,6 +19,8 @@
 #include "puzzle/puzzle_keys.h"
 #include "puzzle/puzzle_writer.h"
 
+using namespace pw::puzzle;
+
 using Bytes = std::vector<std::uint8_t>;
 
 // The code of a Status, which is settled without a box.

@@ -9,6 +9,8 @@
 #include "foundation/scrambled_file_stream.h"
 #include "puzzle_file_fixture.h"
 
+using namespace pw::foundation;
+
 namespace {
 
 // Where the sections of the sample file lie.

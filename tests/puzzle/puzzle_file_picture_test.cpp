@@ -6,6 +6,8 @@
 
 #include "puzzle_file_fixture.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 // Fails chosen writes, or refuses to open the file for writing.

@@ -9,6 +9,8 @@
 #include "puzzle/puzzle.h"
 #include "puzzle_file_fixture.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 struct VersionCase {

@@ -14,6 +14,8 @@
 #include "puzzle/puzzle.h"
 #include "puzzle_file_fixture.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 // A real grey JPEG of that size, made with libjpeg's compressor: make decodes the

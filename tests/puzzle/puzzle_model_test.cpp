@@ -8,6 +8,8 @@
 #include "puzzle/cut_random.h"
 #include "puzzle/make_piezas.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 // A cut puzzle of rows x columns pieces on a 40-pixel grid.

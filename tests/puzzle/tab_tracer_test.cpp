@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+using namespace pw::puzzle;
+
 namespace {
 
 std::vector<TracerStep> Steps(TabTracer& tracer, const Rect& rect, int tabDirection) {

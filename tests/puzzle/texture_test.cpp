@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace pw::puzzle;
+
 namespace {
 
 namespace fs = std::filesystem;

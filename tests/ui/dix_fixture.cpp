@@ -5,6 +5,8 @@
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"
 
+using namespace pw::ui;
+
 std::vector<uint8_t> CompileImage(const std::string& source) {
     DixSource parsed;
     std::string error;

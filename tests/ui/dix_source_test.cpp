@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pw::ui;
+
 namespace {
 
 DixSource ParseOk(const std::string& text) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace pw::ui;
+
 namespace {
 
 uint32_t U32At(const std::vector<uint8_t>& image, std::size_t pos) {

@@ -10,6 +10,8 @@
 #include "foundation/format.h"
 #include "foundation/status.h"
 
+using namespace pw::ui;
+
 namespace {
 
 class TraductorTest : public ::testing::Test {

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/cp1252.h"
+#include "platform/kernel/cp1252.h"
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"
 #include "ui/traductor.h"
+
+using namespace pw::ui;
 
 namespace {
 
@@ -72,7 +74,7 @@ int DumpCommand(const std::string& dixPath) {
 int LookupCommand(const std::string& dixPath, int tip, int id, int atm, int ctx) {
     Traductor dictionary;
     if (!dictionary.Load(dixPath.c_str())) return 1;
-    const std::string text = cp1252::ToUtf8(dictionary.Lookup(tip, id, atm, ctx)) + "\n";
+    const std::string text = win::cp1252::ToUtf8(dictionary.Lookup(tip, id, atm, ctx)) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "puzzle/puzzle_writer.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 // Six rows of ten: 60 pieces, the most grid option 0 may have.

@@ -11,6 +11,8 @@
 #include "puzzle/puzzle.h"
 #include "tool_args.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 struct CutRequest {

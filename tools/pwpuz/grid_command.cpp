@@ -7,6 +7,8 @@
 #include "puzzle/choose_grid.h"
 #include "tool_args.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 const Command& GridCommand() {

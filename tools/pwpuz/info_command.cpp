@@ -8,6 +8,8 @@
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_keys.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 const Command& InfoCommand() {

@@ -15,6 +15,8 @@
 #include "puzzle/puzzle_writer.h"
 #include "tool_args.h"
 
+using namespace pw::puzzle;
+
 namespace {
 
 constexpr const char* kFlagNames[] = {"NoRotable", "NoHelp",      "NoPreview",

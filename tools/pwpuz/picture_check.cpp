@@ -8,6 +8,8 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/platform_startup.h"
 
+using namespace pw::gfx;
+
 namespace {
 
 Status Decode(const char* path, bool bmp) {

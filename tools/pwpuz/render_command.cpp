@@ -32,6 +32,8 @@
 #include "puzzle/puzzle_file_picture.h"
 #include "tool_args.h"
 
+using namespace pw::play;
+
 namespace {
 
 const Command& RenderCommand() {

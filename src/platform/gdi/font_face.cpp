@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/text_cp1252.h"
+#include "platform/kernel/cp1252.h"
 
 namespace win {
 
@@ -182,7 +182,7 @@ void CopyCoverage(const FT_Bitmap& bitmap, Glyph& out) {
 
 void FontFace::Render(unsigned char c, Glyph& out) {
     FT_Face face = impl_->face;
-    FT_UInt index = FT_Get_Char_Index(face, UnicodeFromCp1252(c));
+    FT_UInt index = FT_Get_Char_Index(face, cp1252::ToUnicode(c));
     FT_Int32 flags = key_.antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | flags) != 0) return;
     FT_GlyphSlot slot = face->glyph;

@@ -12,8 +12,8 @@
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icon.h"
-#include "platform/gdi/text_cp1252.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/cp1252.h"
 #include "platform/user/key_mapping.h"
 #include "platform/user/thread_id.h"
 #endif
@@ -22,58 +22,6 @@ namespace win {
 
 #if PW_HAVE_SDL2
 namespace {
-
-// UTF-8 <-> Windows-1252 for the clipboard (characters outside the code
-// page become '?').
-std::string Utf8FromCp1252(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        const char32_t u = UnicodeFromCp1252(c);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-char Cp1252FromUnicode(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-    for (int c = 0x80; c < 0xA0; ++c) {
-        if (UnicodeFromCp1252(static_cast<unsigned char>(c)) == u) return static_cast<char>(c);
-    }
-    return '?';
-}
-
-std::string Cp1252FromUtf8(const char* text) {
-    std::string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p != 0) {
-        char32_t u = *p;
-        int extra = 0;
-        if (u >= 0xF0) {
-            u &= 0x07;
-            extra = 3;
-        } else if (u >= 0xE0) {
-            u &= 0x0F;
-            extra = 2;
-        } else if (u >= 0xC0) {
-            u &= 0x1F;
-            extra = 1;
-        }
-        ++p;
-        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
-            u = (u << 6) | (*p & 0x3F);
-        out += Cp1252FromUnicode(u);
-    }
-    return out;
-}
 
 SDL_SystemCursor SystemCursorFor(WORD id) {
     switch (id) {
@@ -280,13 +228,13 @@ class SdlBackend : public Backend {
     bool SoundPlaying() override { return audio_ != 0 && SDL_GetQueuedAudioSize(audio_) > 0; }
 
     bool SetClipboardText(const std::string& text) override {
-        return SDL_SetClipboardText(Utf8FromCp1252(text).c_str()) == 0;
+        return SDL_SetClipboardText(cp1252::ToUtf8(text).c_str()) == 0;
     }
 
     bool GetClipboardText(std::string& text) override {
         char* utf8 = SDL_GetClipboardText();
         if (utf8 == nullptr) return false;
-        text = Cp1252FromUtf8(utf8);
+        text = cp1252::FromUtf8Lossy(utf8);
         SDL_free(utf8);
         return true;
     }
@@ -363,7 +311,7 @@ class SdlBackend : public Backend {
         if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
             next.type == SDL_TEXTINPUT &&
             SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
-            out.text = Cp1252FromUtf8(next.text.text);
+            out.text = cp1252::FromUtf8Lossy(next.text.text);
         }
     }
 
@@ -421,7 +369,7 @@ class SdlBackend : public Backend {
                 out = BackendEvent{};
                 out.kind = BackendEvent::Kind::Text;
                 out.time = Time();
-                out.text = Cp1252FromUtf8(e.text.text);
+                out.text = cp1252::FromUtf8Lossy(e.text.text);
                 return !out.text.empty();
             case SDL_QUIT:
                 out = BackendEvent{};
@@ -433,7 +381,7 @@ class SdlBackend : public Backend {
                 SDL_GetMouseState(&x_, &y_);
                 out.point = POINT{x_, y_};
                 if (e.drop.file != nullptr) {
-                    out.files.push_back(Cp1252FromUtf8(e.drop.file));
+                    out.files.push_back(cp1252::FromUtf8Lossy(e.drop.file));
                     SDL_free(e.drop.file);
                 }
                 return true;

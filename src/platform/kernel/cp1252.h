@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cp1252 {
+namespace win::cp1252 {
 
 // The Unicode code point of one Windows-1252 byte. The five bytes the code page leaves
 // unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) answer the C1 control of the same number.
@@ -24,7 +24,11 @@ bool FromUtf8(std::string_view utf8, std::string& out, std::size_t& errorOffset,
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(char32_t code, std::string& out);
 
+// Converts UTF-8 to Windows-1252, putting '?' for every character the code page lacks and
+// for every malformed sequence (text from the desktop: the clipboard, typed text, file names).
+std::string FromUtf8Lossy(std::string_view utf8);
+
 // Converts Windows-1252 bytes to UTF-8.
 std::string ToUtf8(std::string_view bytes);
 
-}  // namespace cp1252
+}  // namespace win::cp1252

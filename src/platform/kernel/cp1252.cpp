@@ -1,8 +1,8 @@
-#include "ui/cp1252.h"
+#include "platform/kernel/cp1252.h"
 
 #include <cstdio>
 
-namespace cp1252 {
+namespace win::cp1252 {
 namespace {
 
 // Code points of the bytes 0x80-0x9F; the rest of the code page equals Latin-1.
@@ -112,6 +112,20 @@ void AppendUtf8(char32_t code, std::string& out) {
     }
 }
 
+std::string FromUtf8Lossy(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, code);
+        unsigned char byte = '?';
+        if (length == 0 || !FromUnicode(code, byte)) byte = '?';
+        out += static_cast<char>(byte);
+        pos += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -120,4 +134,4 @@ std::string ToUtf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace cp1252
+}  // namespace win::cp1252

@@ -1,6 +1,8 @@
-#include "ui/cp1252.h"
+#include "platform/kernel/cp1252.h"
 
 #include <gtest/gtest.h>
+
+using namespace win;
 
 namespace {
 
@@ -73,6 +75,31 @@ TEST(Cp1252, UnassignedBytesShowAsTheirC1Controls) {
     EXPECT_EQ(cp1252::ToUtf8("\x81"), "\xC2\x81");
     unsigned char byte = 0;
     EXPECT_FALSE(cp1252::FromUnicode(0x81, byte));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cp1252, LossyConversionMarksWhatTheCodePageLacks) {
+    struct Case {
+        const char* utf8;
+        const char* expected;
+    } cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xE9"},  // e acute, in Latin-1
+        {"\xE2\x82\xAC"
+         "5",
+         "\x80"
+         "5"},                  // the euro sign, in the high controls
+        {"\xE4\xB8\xAD", "?"},  // a CJK character
+        {"a\xFF"
+         "b",
+         "a?b"},        // a byte that starts no sequence
+        {"\xC3", "?"},  // a sequence cut short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp1252::FromUtf8Lossy(c.utf8), c.expected) << c.utf8;
 }
 
 }  // namespace

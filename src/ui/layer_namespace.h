@@ -1,0 +1,10 @@
+// Code of this layer sees the layers below it without qualification.
+#pragma once
+
+namespace pw::foundation {}
+namespace pw::gfx {}
+
+namespace pw::ui {
+using namespace pw::foundation;
+using namespace pw::gfx;
+}  // namespace pw::ui
