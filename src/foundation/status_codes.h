@@ -1,0 +1,36 @@
+// The codes a Status carries. The message of code N is the dictionary's error text N;
+// each name says what the places that raise the code report.
+#pragma once
+
+namespace pw::foundation {
+
+enum StatusCode : unsigned {
+    kStatusOk = 0,
+    // A bitmap, image or block of memory could not be made.
+    kStatusNoMemory = 2,
+    kStatusFileNotFound = 3,
+    kStatusPathNotFound = 11,
+    kStatusTooManyOpenFiles = 12,
+    kStatusAccessDenied = 13,
+    kStatusDiskFull = 14,
+    // The system gave no path for a special folder.
+    kStatusNoSpecialFolder = 16,
+    kStatusSharingViolation = 19,
+    // A file is not of the expected kind (not a puzzle, not a picture, a damaged picture).
+    kStatusBadFileKind = 20,
+    // Any other system error; the detail names it.
+    kStatusSystemError = 21,
+    // A write stored fewer bytes than asked.
+    kStatusShortWrite = 22,
+    kStatusWriteProtected = 25,
+    // The JPEG library reported an error while reading a picture.
+    kStatusJpegError = 31,
+    // The puzzle file needs a newer program version.
+    kStatusNeedsNewerVersion = 1000,
+    // The screen resolution is below the puzzle's minimum.
+    kStatusScreenTooSmall = 1002,
+    // The puzzle file does not exist.
+    kStatusPuzzleMissing = 1012,
+};
+
+}  // namespace pw::foundation
