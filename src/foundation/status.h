@@ -50,6 +50,9 @@ class Status {
     // Marks the value examined; null for success, else the message, valid
     // until the next call.
     const char* Text();
+    // Settles an error that the caller handles itself or lets pass on purpose, without
+    // formatting its message.
+    void Dismiss() const { SettleAfterHandOn(); }
 
     unsigned Code() const { return word_ & kCodeMask; }
     bool Ok() const { return Code() == 0; }
