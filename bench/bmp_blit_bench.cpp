@@ -19,7 +19,7 @@
 #include "graphics/dc_screen.h"
 #include "graphics/graphics_init.h"
 #include "graphics/pack_colour.h"
-#include "platform/backend/headless/headless_backend.h"
+#include "platform/startup/headless_start.h"
 
 using namespace pw::gfx;
 

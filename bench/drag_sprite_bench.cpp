@@ -18,9 +18,9 @@
 #include "graphics/drawable_window.h"
 #include "graphics/graphics_init.h"
 #include "graphics/pack_colour.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/shape.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 using namespace pw::gfx;

@@ -9,7 +9,7 @@
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
 #include "graphics/graphics_init.h"
-#include "platform/backend/headless/headless_backend.h"
+#include "platform/startup/headless_start.h"
 #include "play/canvas_bevel.h"
 #include "play/piece_renderer.h"
 #include "play/prepare_cell.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 using namespace pw::foundation;

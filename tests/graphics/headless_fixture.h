@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace graphics_test {

@@ -3,8 +3,8 @@
 
 #include "foundation/error_capture.h"
 #include "graphics/icon_holder.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 
 using namespace pw::gfx;
 

@@ -15,8 +15,8 @@
 #include "graphics/dc_screen.h"
 #include "graphics/fills.h"
 #include "graphics/standard_objects.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 
 using namespace pw::gfx;
 

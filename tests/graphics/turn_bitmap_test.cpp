@@ -7,9 +7,9 @@
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 
 using namespace pw::gfx;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_constants.h"

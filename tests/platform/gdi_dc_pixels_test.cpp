@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "gdi_test_support.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/region.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/sound/play_sound.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "scratch_folder.h"
 
 namespace win {

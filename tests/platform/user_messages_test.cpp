@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/kernel_object.h"
 #include "platform/kernel/sync.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace win {

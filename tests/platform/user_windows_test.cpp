@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/kernel/last_error.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 #include "platform/user/user_errors.h"
 

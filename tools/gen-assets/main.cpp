@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pictures.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/platform_startup.h"
 #include "sample_puzzle.h"
 #include "sounds.h"
 #include "textures.h"

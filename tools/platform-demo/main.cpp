@@ -11,7 +11,7 @@
 #include <string>
 
 #include "demo_windows.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/platform_startup.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/dialog.h"
 #include "screen_probe.h"

@@ -5,8 +5,8 @@
 #include "graphics/dib.h"
 #include "graphics/graphics_init.h"
 #include "graphics/jpeg_reader.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
+#include "platform/startup/platform_startup.h"
 
 using namespace pw::gfx;
 

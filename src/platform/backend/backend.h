@@ -1,10 +1,13 @@
 // The one interface between the window system and a real (or simulated)
-// screen: the screen's size and depth, presenting changed parts of the
-// screen surface, input events, the pointer, cursor shapes, the screen's
-// focus, an audio sink, the clipboard, file drops and the clock.
+// screen: the screen's size, presenting changed parts of the screen
+// surface, input events, the pointer, cursor shapes, the screen's focus, an
+// audio sink, the clipboard, file drops and the clock.
+//
+// A backend knows nothing of windows or messages: the window system calls
+// it and takes its events by polling (PollEvent), so events flow up through
+// this interface only.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,16 +97,5 @@ class Backend {
     // The clock to install while this backend runs (null: the real one).
     virtual ClockSource* Clock() { return nullptr; }
 };
-
-// The running backend (null before PlatformStartup).
-Backend* CurrentBackend();
-// Installs a backend (sizes the display to its screen, installs its clock)
-// and answers the one it replaces.
-std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
-
-// Screen bookkeeping: drawing on the screen surface marks rectangles, and
-// PresentScreen shows what changed since the last call.
-void MarkScreenDirty(const RECT& rect);
-void PresentScreen();
 
 }  // namespace win

@@ -8,8 +8,8 @@
 
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/kernel_object.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/kernel/win_types.h"
-#include "platform/user/thread_id.h"
 
 namespace win {
 

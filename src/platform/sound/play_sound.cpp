@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/kernel/clock.h"
 #include "platform/sound/wave_file.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
 

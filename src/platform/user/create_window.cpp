@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/kernel/last_error.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/non_client.h"
 #include "platform/user/system_info.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/user_errors.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"

@@ -1,4 +1,4 @@
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/gdi/icon.h"
 #include "platform/user/input.h"
 #include "platform/user/input_queue.h"

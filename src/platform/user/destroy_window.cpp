@@ -2,10 +2,10 @@
 // WM_DESTROY (then its children, parents first), and WM_NCDESTROY goes to
 // the children before the window itself.
 #include "platform/kernel/last_error.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/system_menu.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/timer_table.h"
 #include "platform/user/user_errors.h"
 #include "platform/user/window.h"

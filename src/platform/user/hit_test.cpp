@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/kernel/thread_id.h"
 #include "platform/user/messages.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/visible_region.h"
 #include "platform/user/window.h"
 #include "platform/user/window_object.h"

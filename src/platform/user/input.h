@@ -1,9 +1,9 @@
 // Focus, activation, capture, the cursor and the keyboard state.
 #pragma once
 
+#include "platform/backend/virtual_keys.h"
 #include "platform/user/user_constants.h"
 #include "platform/user/user_structs.h"
-#include "platform/user/virtual_keys.h"
 
 namespace win {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/backend/current_backend.h"
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"

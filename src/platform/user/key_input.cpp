@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/key_mapping.h"
 #include "platform/user/input.h"
 #include "platform/user/input_queue.h"
-#include "platform/user/key_mapping.h"
 #include "platform/user/messages.h"
 #include "platform/user/window_object.h"
 

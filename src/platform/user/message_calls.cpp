@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/sync.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/backend/backend.h"
-#include "platform/user/thread_id.h"
+#include "platform/backend/current_backend.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/user_constants.h"
 #include "platform/user/window.h"
 #include "platform/user/window_object.h"

@@ -2,7 +2,7 @@
 // quit, queue status, registered messages and timers.
 #pragma once
 
-#include "platform/user/thread_id.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/user_constants.h"
 #include "platform/user/user_structs.h"
 

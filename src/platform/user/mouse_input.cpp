@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/backend/current_backend.h"
 #include "platform/user/focus.h"
 #include "platform/user/hit_test.h"
 #include "platform/user/input.h"

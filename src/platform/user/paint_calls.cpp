@@ -4,7 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/kernel/last_error.h"

@@ -1,5 +1,5 @@
 // ShowWindow with every show command, minimising and maximising.
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
 #include "platform/user/update_region.h"

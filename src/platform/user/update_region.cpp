@@ -4,9 +4,9 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/last_error.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/input.h"
 #include "platform/user/painting.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/visible_region.h"
 #include "platform/user/window.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/gdi/display.h"
 #include "platform/kernel/last_error.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/desktop_window.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/user_errors.h"
 
 namespace win {

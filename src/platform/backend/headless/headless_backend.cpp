@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/backend/platform_startup.h"
+#include "platform/backend/key_mapping.h"
+#include "platform/backend/virtual_keys.h"
 #include "platform/gdi/dc.h"
-#include "platform/user/key_mapping.h"
-#include "platform/user/message_queue.h"
-#include "platform/user/messages.h"
-#include "platform/user/thread_id.h"
-#include "platform/user/virtual_keys.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/thread_id.h"
 
 namespace win {
 namespace {
@@ -230,30 +228,6 @@ bool HeadlessBackend::SaveScreenshot(const char* path) const {
     const BOOL ok = WriteDCPng(hdc, path);
     ReleaseDC(nullptr, hdc);
     return ok != FALSE;
-}
-
-HeadlessBackend* StartHeadless(int width, int height, int depth) {
-    PlatformShutdown();
-    auto backend = std::make_unique<HeadlessBackend>(width, height);
-    HeadlessBackend* raw = backend.get();
-    if (!PlatformStartupOn(std::move(backend), depth)) return nullptr;
-    return raw;
-}
-
-int PumpMessages() {
-    int count = 0;
-    MSG msg;
-    ResetIdlePolling();
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-        ++count;
-    }
-    return count;
 }
 
 }  // namespace win

@@ -99,11 +99,4 @@ class HeadlessBackend : public Backend {
     std::string clipboard_;
 };
 
-// Starts the platform on a new headless backend (after shutting down what
-// ran before) and answers it.
-HeadlessBackend* StartHeadless(int width, int height, int depth = 32);
-// Translates and dispatches every waiting message without letting time
-// pass; answers how many there were.
-int PumpMessages();
-
 }  // namespace win

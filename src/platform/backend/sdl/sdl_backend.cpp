@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/key_mapping.h"
 #include "platform/backend/screen_converter.h"
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_video_driver.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icon.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/cp1252.h"
-#include "platform/user/key_mapping.h"
-#include "platform/user/thread_id.h"
+#include "platform/kernel/thread_id.h"
 #endif
 
 namespace win {
@@ -124,6 +125,7 @@ class SdlBackend : public Backend {
 
     bool Open(int width, int height) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (!OnVisibleDriver()) return false;
         SDL_InitSubSystem(SDL_INIT_AUDIO);
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (width == 0) {
@@ -240,6 +242,12 @@ class SdlBackend : public Backend {
     }
 
   private:
+    // SDL_VIDEODRIVER is also the hint's value unless the program set one.
+    static bool OnVisibleDriver() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver != nullptr && AcceptVideoDriver(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    }
+
     SDL_Cursor* CursorFor(HCURSOR cursor) {
         auto it = cursors_.find(cursor);
         if (it != cursors_.end()) return it->second;
@@ -408,6 +416,10 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
+bool SdlBackendBuiltIn() {
+    return true;
+}
+
 std::unique_ptr<Backend> MakeSdlBackend(int width, int height) {
     auto backend = std::make_unique<SdlBackend>();
     if (!backend->Open(width, height)) return nullptr;
@@ -415,6 +427,10 @@ std::unique_ptr<Backend> MakeSdlBackend(int width, int height) {
 }
 
 #else
+
+bool SdlBackendBuiltIn() {
+    return false;
+}
 
 std::unique_ptr<Backend> MakeSdlBackend(int, int) {
     return nullptr;

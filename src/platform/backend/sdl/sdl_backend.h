@@ -9,8 +9,11 @@
 
 namespace win {
 
-// Null when SDL2 is not built in or no display can be opened. width 0: the
-// whole display in full-screen mode.
+// False in a build without a screen (SDL2 left out).
+bool SdlBackendBuiltIn();
+// Null when SDL2 is not built in or no display can be opened (a driver that
+// shows nothing counts as none unless asked for, see sdl_video_driver.h).
+// width 0: the whole display in full-screen mode.
 std::unique_ptr<Backend> MakeSdlBackend(int width, int height);
 
 }  // namespace win

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/user/virtual_keys.h"
+#include "platform/backend/virtual_keys.h"
 
 namespace win {
 namespace {

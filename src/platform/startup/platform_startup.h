@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend/backend.h"
+#include "platform/kernel/win_types.h"
 
 namespace win {
 
@@ -24,8 +25,10 @@ struct PlatformOptions {
 // Parses and removes the platform's options; false (with a message on
 // stderr) for a malformed one.
 bool ParsePlatformOptions(int& argc, char** argv, PlatformOptions& options);
-// Parses the options and starts the chosen backend. FALSE when no screen
-// can be had.
+// Parses the options and starts the chosen backend: the headless one when
+// asked for, else the first real screen of the backend list. FALSE (with a
+// message on stderr: a bad option, or "No screen available") when it cannot
+// start; the program then ends with a non-zero exit code.
 BOOL PlatformStartup(int& argc, char** argv);
 BOOL PlatformStartupWith(const PlatformOptions& options);
 // Starts with a given backend (tests).

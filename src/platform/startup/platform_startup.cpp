@@ -1,18 +1,18 @@
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/platform_startup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/backend_list.h"
+#include "platform/backend/current_backend.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/thread_id.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/thread_id.h"
 #include "platform/user/timer_table.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_class.h"
@@ -107,17 +107,18 @@ BOOL PlatformStartupOn(std::unique_ptr<Backend> backend, int depth) {
 }
 
 BOOL PlatformStartupWith(const PlatformOptions& options) {
-    if (options.headless) {
-        return PlatformStartupOn(
-            std::make_unique<HeadlessBackend>(options.headless_width, options.headless_height),
-            options.depth);
-    }
-    std::unique_ptr<Backend> sdl = MakeSdlBackend(options.window_width, options.window_height);
-    if (!sdl) {
-        std::fprintf(stderr, "No screen available (use --headless to run without one)\n");
+    BackendConfig config;
+    config.window_width = options.window_width;
+    config.window_height = options.window_height;
+    config.screen_width = options.headless_width;
+    config.screen_height = options.headless_height;
+    std::unique_ptr<Backend> backend =
+        OpenBackend(BackendList(), options.headless ? "headless" : "", config);
+    if (!backend) {
+        std::fputs("No screen available\n", stderr);
         return FALSE;
     }
-    return PlatformStartupOn(std::move(sdl), options.depth);
+    return PlatformStartupOn(std::move(backend), options.depth);
 }
 
 BOOL PlatformStartup(int& argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "platform/user/thread_id.h"
+#include "platform/kernel/thread_id.h"
 
 #include <atomic>
 

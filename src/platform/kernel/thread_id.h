@@ -1,5 +1,6 @@
-// Thread identities as the window system needs them: every window and every
-// message queue belongs to the thread that made it.
+// Thread identities and the wait constants: every window and every message
+// queue belongs to the thread that made it, and waits of the kernel, the
+// window system and the backends share INFINITE.
 #pragma once
 
 #include "platform/kernel/win_types.h"

@@ -1,4 +1,4 @@
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
-#include "platform/user/key_mapping.h"
+#include "platform/backend/key_mapping.h"
 
-#include "platform/user/virtual_keys.h"
+#include "platform/backend/virtual_keys.h"
 
 namespace win {
 namespace {
