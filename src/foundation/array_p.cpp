@@ -1,7 +1,5 @@
 #include "foundation/array_p.h"
 
-#include "platform/user/message_box.h"
-
 namespace pw::foundation {
 
 void ReportMissingPointer() {

@@ -7,7 +7,6 @@
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
 #include "foundation/format.h"
-#include "platform/user/message_box.h"
 
 namespace pw::foundation {
 

@@ -1,7 +1,5 @@
 #include "foundation/error_capture.h"
 
-#include "platform/user/message_box.h"
-
 namespace pw::foundation {
 
 namespace {

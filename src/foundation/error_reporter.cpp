@@ -1,20 +1,23 @@
 #include "foundation/error_reporter.h"
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
-
-#include "platform/user/message_box.h"
 
 namespace pw::foundation {
 
 namespace {
 
-int ShowWithMessageBox(const ErrorBox& box) {
-    return win::MessageBoxA(box.owner, box.text, box.caption, box.type);
+int WriteToStandardError(const ErrorBox& box) {
+    std::fprintf(stderr, "[%s] %s\n", *box.caption != '\0' ? box.caption : "Error", box.text);
+    std::fflush(stderr);
+    return win::DefaultButtonOf(box.type);
 }
 
-ErrorSink currentSink = ShowWithMessageBox;
-OwnerSource currentOwnerSource = nullptr;
+// Boxes may come from any thread (a worker's failed allocation).
+std::atomic<ErrorSink> currentSink{WriteToStandardError};
+std::atomic<OwnerSource> currentOwnerSource{nullptr};
 
 void HandleFailedNew() {
     OutOfMemory();
@@ -23,23 +26,20 @@ void HandleFailedNew() {
 }  // namespace
 
 ErrorSink SetErrorSink(ErrorSink sink) {
-    ErrorSink previous = currentSink;
-    currentSink = sink ? sink : ShowWithMessageBox;
-    return previous;
+    return currentSink.exchange(sink ? sink : WriteToStandardError);
 }
 
 OwnerSource SetDefaultOwnerSource(OwnerSource source) {
-    OwnerSource previous = currentOwnerSource;
-    currentOwnerSource = source;
-    return previous;
+    return currentOwnerSource.exchange(source);
 }
 
 int ShowErrorBox(win::HWND owner, const char* text, const char* caption, win::UINT type) {
-    return currentSink(ErrorBox{owner, text ? text : "", caption ? caption : "", type});
+    return currentSink.load()(ErrorBox{owner, text ? text : "", caption ? caption : "", type});
 }
 
 win::HWND DefaultOwner() {
-    return currentOwnerSource ? currentOwnerSource() : nullptr;
+    const OwnerSource source = currentOwnerSource.load();
+    return source ? source() : nullptr;
 }
 
 void OutOfMemory() {

@@ -1,8 +1,11 @@
-// The one place where the program's error boxes are shown. The sink is
-// replaceable: the window framework installs its message box, and tests
-// capture the boxes (see error_capture.h).
+// The one place where the program's error boxes are shown. The foundation
+// knows no window system: until a sink is installed from above (the window
+// framework installs the message box), a box's caption and text are written
+// to standard error and the box answers its default button. Tests capture
+// the boxes (see error_capture.h).
 #pragma once
 
+#include "platform/kernel/message_box_style.h"
 #include "platform/kernel/win_types.h"
 
 namespace pw::foundation {
@@ -17,7 +20,7 @@ struct ErrorBox {
 using ErrorSink = int (*)(const ErrorBox& box);
 using OwnerSource = win::HWND (*)();
 
-// Installs a sink (null restores the default, win::MessageBoxA) and answers
+// Installs a sink (null restores the default, standard error) and answers
 // the one it replaces.
 ErrorSink SetErrorSink(ErrorSink sink);
 

@@ -14,7 +14,6 @@
 #include "foundation/text_helpers.h"
 #include "foundation/token_scanner.h"
 #include "foundation/vstring.h"
-#include "platform/user/message_box.h"
 
 namespace pw::foundation {
 

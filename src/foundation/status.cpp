@@ -4,7 +4,6 @@
 #include "foundation/format.h"
 #include "foundation/status_detail.h"
 #include "foundation/text_source.h"
-#include "platform/user/message_box.h"
 
 namespace pw::foundation {
 

@@ -4,7 +4,6 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/text_ring.h"
-#include "platform/user/message_box.h"
 
 namespace pw::foundation {
 

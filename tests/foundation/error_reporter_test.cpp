@@ -6,7 +6,6 @@
 #include <new>
 
 #include "foundation/error_capture.h"
-#include "platform/user/message_box.h"
 
 using namespace pw::foundation;
 
@@ -25,12 +24,29 @@ TEST(ErrorReporterTest, CaptureRecordsEveryBoxAndRestoresTheSink) {
     EXPECT_EQ(outer.Boxes()[0].caption, "");
 }
 
-TEST(ErrorReporterTest, DefaultSinkWritesToStandardError) {
+TEST(ErrorReporterTest, WithoutASinkBoxesGoToStandardErrorWithTheirDefaultAnswer) {
+    struct Case {
+        const char* caption;
+        win::UINT type;
+        int answer;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Error", win::MB_OK | win::MB_ICONHAND, win::IDOK, "[Error] Disk full\n"},
+        {nullptr, win::MB_YESNO | win::MB_DEFBUTTON2, win::IDNO, "[Error] Disk full\n"},
+        {"Puzzle", win::MB_OKCANCEL, win::IDOK, "[Puzzle] Disk full\n"},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ShowErrorBox(nullptr, "Disk full", c.caption, c.type), c.answer);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.written);
+    }
+    // Taking an installed sink away (null) brings the default back.
+    SetErrorSink([](const ErrorBox&) { return win::IDCANCEL; });
+    SetErrorSink(nullptr);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ShowErrorBox(nullptr, "Disk full", "Error", win::MB_OK | win::MB_ICONHAND),
-              win::IDOK);
-    const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(written.find("Disk full"), std::string::npos) << written;
+    ShowErrorBox(nullptr, nullptr, "Error", win::MB_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[Error] \n");
 }
 
 TEST(ErrorReporterDeathTest, OutOfMemoryEndsTheProgram) {
