@@ -1,5 +1,6 @@
 // The fixed relations between virtual keys, scan codes (set 1) and the
-// characters of a US keyboard layout.
+// characters of a US keyboard layout: the terms in which the backends report
+// keys and the window system translates them.
 #pragma once
 
 #include "platform/kernel/win_types.h"
