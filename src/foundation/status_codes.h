@@ -16,7 +16,8 @@ enum StatusCode : unsigned {
     // The system gave no path for a special folder.
     kStatusNoSpecialFolder = 16,
     kStatusSharingViolation = 19,
-    // A file is not of the expected kind (not a puzzle, not a picture, a damaged picture).
+    // A file is not of the expected kind or is damaged (not a puzzle, not a picture, a
+    // damaged picture or dictionary, a picture field that is not a plain file name).
     kStatusBadFileKind = 20,
     // Any other system error; the detail names it.
     kStatusSystemError = 21,
@@ -25,12 +26,22 @@ enum StatusCode : unsigned {
     kStatusWriteProtected = 25,
     // The JPEG library reported an error while reading a picture.
     kStatusJpegError = 31,
+    // The dictionary file has another version than the program needs.
+    kStatusDictionaryVersion = 32,
+    // An operation was given values it cannot work with (nothing to write, content that
+    // does not fit its format); the detail says what is wrong.
+    kStatusBadArgument = 40,
     // The puzzle file needs a newer program version.
     kStatusNeedsNewerVersion = 1000,
     // The screen resolution is below the puzzle's minimum.
     kStatusScreenTooSmall = 1002,
+    // No memory for the table's texture tile; the table goes on with its plain colour.
+    kStatusNoTextureMemory = 1011,
     // The puzzle file does not exist.
     kStatusPuzzleMissing = 1012,
+    // The chosen grid option has no rows or columns, more pieces than allowed, or pieces
+    // narrower than a pixel.
+    kStatusBadGridOption = 1020,
 };
 
 }  // namespace pw::foundation
