@@ -22,7 +22,7 @@ void BM_CutGeometry(benchmark::State& state) {
         SeedRandom(20261218);
         Status status = MakePiezas(puzzle, nullptr);
         if (status.Failed()) {
-            status.Text();
+            status.Dismiss();
             state.SkipWithError("the cut failed");
             break;
         }

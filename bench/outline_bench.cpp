@@ -63,7 +63,7 @@ Cut MakeCut(int pieces) {
     puzzle.chosenOption = kCustomGridOption;
     SeedRandom(20261218);
     Status status = CutGeometry(puzzle);
-    status.Text();
+    status.Dismiss();
     const AtlasLayout layout = LayoutAtlas(puzzle);
     for (SPuz& piece : puzzle.pieces) {
         piece.MoveCellTo(layout.columnStart[piece.index % grid.columns],

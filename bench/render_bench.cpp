@@ -63,7 +63,7 @@ bool Cut(CutPuzzle& cut, const Puzzle& blank) {
     SeedRandom(20261218);
     Status status = MakePiezas(cut.puzzle, cut.painter.get());
     if (status.Ok()) return true;
-    status.Text();
+    status.Dismiss();
     return false;
 }
 

@@ -135,7 +135,7 @@ int BlockArray::ReadFrom(FileStream& stream, int n) {
         long got = stream.Read(data_, static_cast<long>(n) * elementSize_);
         bytesRead = got > 0 ? static_cast<int>(got) : 0;
     }
-    if (openedHere) stream.Close();
+    if (openedHere) stream.CloseReporting();
     return bytesRead;
 }
 

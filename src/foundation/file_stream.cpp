@@ -31,7 +31,7 @@ FileStream::~FileStream() {
 }
 
 void FileStream::CloseReporting() {
-    if (IsOpen()) Close();
+    if (IsOpen()) Close().Report();
 }
 
 void FileStream::SetPath(const char* fullName) {
@@ -70,8 +70,8 @@ Status FileStream::Close() {
     handle_ = 0;
     if (win::_lclose(handle) == win::HFILE_ERROR) {
         VString name = FullName();
-        return Status(21, Format("Error close(%s)(Doserr=%i)", name.c_str(),
-                                 static_cast<int>(win::GetLastError())));
+        return Status(kStatusSystemError, Format("Error close(%s)(Doserr=%i)", name.c_str(),
+                                                 static_cast<int>(win::GetLastError())));
     }
     return StatusOk;
 }
@@ -86,8 +86,8 @@ Status FileStream::Write(const void* data, long count) {
     win::UINT written =
         win::_lwrite(handle_, static_cast<const char*>(data), static_cast<win::UINT>(count));
     Status result;
-    if (written != static_cast<win::UINT>(count)) result = Status(22, FullName());
-    if (openedHere) Close();
+    if (written != static_cast<win::UINT>(count)) result = Status(kStatusShortWrite, FullName());
+    if (openedHere) CloseReporting();
     return result;
 }
 
@@ -96,7 +96,7 @@ long FileStream::Read(void* buffer, long count) {
     bool openedHere = !IsOpen();
     if (openedHere && Open(kReadOnly).Failed()) return -1;
     win::UINT got = win::_lread(handle_, buffer, static_cast<win::UINT>(count));
-    if (openedHere) Close();
+    if (openedHere) CloseReporting();
     return got == static_cast<win::UINT>(win::HFILE_ERROR) ? -1 : static_cast<long>(got);
 }
 
@@ -167,7 +167,8 @@ Status FileStream::SetSize(long size) {
     if (win::_chsize(handle_, size) != 0) {
         VString name = FullName();
         int error = errno;
-        Seek(position);
+        // The failed resize is the error to answer; the open handle can seek back.
+        Seek(position).Dismiss();
         return Status::FromCError(error, "chsize", name);
     }
     return Seek(position);

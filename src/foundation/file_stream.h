@@ -49,6 +49,10 @@ class FileStream {
     // Truncates or extends the open file, keeping the position.
     Status SetSize(long size);
 
+    // Closes when open; a failure is reported at once, not answered. For the closes
+    // whose failure changes nothing the caller could act on.
+    void CloseReporting();
+
     void SetPath(const char* fullName);
     const FilePath& Path() const { return path_; }
     VString FullName() const { return path_.PathText(FilePath::kAll); }
@@ -56,8 +60,6 @@ class FileStream {
     win::HFILE Handle() const { return handle_; }
 
   protected:
-    // Closes when open; a failure is reported, not answered.
-    void CloseReporting();
     Status OpenByName(const VString& name, unsigned style);
 
   private:

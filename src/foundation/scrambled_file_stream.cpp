@@ -74,7 +74,7 @@ Status ScrambledFileStream::Write(const void* data, long count) {
         result = FileStream::Write(chunk, piece);
         done += piece;
     }
-    if (openedHere) Close();
+    if (openedHere) CloseReporting();
     return result;
 }
 

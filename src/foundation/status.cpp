@@ -1,9 +1,12 @@
 #include "foundation/status.h"
 
+#include <cerrno>
+
 #include "foundation/error_reporter.h"
 #include "foundation/format.h"
 #include "foundation/status_detail.h"
 #include "foundation/text_source.h"
+#include "platform/kernel/error_codes.h"
 
 namespace pw::foundation {
 
@@ -59,7 +62,7 @@ VString BuiltText(const char* text, const char* detail) {
 
 }  // namespace
 
-Status::Status(unsigned code, const char* detail) : word_(code & kCodeMask) {
+Status::Status(StatusCode code, const char* detail) : word_(code & kCodeMask) {
     StatusDetail::Clear();
     if (detail) SetDetail(detail);
 }
@@ -94,7 +97,7 @@ Status& Status::operator=(std::uint32_t word) {
     return *this;
 }
 
-void Status::Set(unsigned code, const char* detail) {
+void Status::Set(StatusCode code, const char* detail) {
     Release();
     word_ = code & kCodeMask;
     if (detail) SetDetail(detail);
@@ -145,17 +148,17 @@ Status Status::FromCError(int error, int textId, const char* detail) {
 Status Status::FromCError(int error, const char* text, const char* detail) {
     const VString built = detail ? BuiltText(text, detail) : VString(text);
     switch (error) {
-        case 2:
-            return Status(3, detail ? detail : built.Data());
-        case 13:
-            return Status(13, built);
-        case 23:
-        case 24:
-            return Status(12, built);
-        case 28:
-            return Status(14, built);
+        case ENOENT:
+            return Status(kStatusFileNotFound, detail ? detail : built.Data());
+        case EACCES:
+            return Status(kStatusAccessDenied, built);
+        case ENFILE:
+        case EMFILE:
+            return Status(kStatusTooManyOpenFiles, built);
+        case ENOSPC:
+            return Status(kStatusDiskFull, built);
         default:
-            return Status(21, built);
+            return Status(kStatusSystemError, built);
     }
 }
 
@@ -165,27 +168,27 @@ Status Status::FromWinError(win::DWORD error, int textId, const char* detail) {
 
 Status Status::FromWinError(win::DWORD error, const char* text) {
     switch (error) {
-        case 2:
-            return Status(3, text);
-        case 3:
-            return Status(11, text);
-        case 4:
-        case 23:
-            return Status(12, text);
-        case 5:
-            return Status(13, text);
-        case 19:
-            return Status(25, text);
-        case 32:
-            return Status(19, text);
-        case 112:
-            return Status(14, text);
+        case win::ERROR_FILE_NOT_FOUND:
+            return Status(kStatusFileNotFound, text);
+        case win::ERROR_PATH_NOT_FOUND:
+            return Status(kStatusPathNotFound, text);
+        case win::ERROR_TOO_MANY_OPEN_FILES:
+        case win::ERROR_SYSTEM_FILE_TABLE_FULL:
+            return Status(kStatusTooManyOpenFiles, text);
+        case win::ERROR_ACCESS_DENIED:
+            return Status(kStatusAccessDenied, text);
+        case win::ERROR_WRITE_PROTECT:
+            return Status(kStatusWriteProtected, text);
+        case win::ERROR_SHARING_VIOLATION:
+            return Status(kStatusSharingViolation, text);
+        case win::ERROR_DISK_FULL:
+            return Status(kStatusDiskFull, text);
         default: {
             VString detail(text);
             detail.Append("\r\n(Win err:");
             detail.Append(NumberText(error, 0));
             detail.Append(")");
-            return Status(21, detail);
+            return Status(kStatusSystemError, detail);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "foundation/status_codes.h"
 #include "foundation/vstring.h"
 #include "platform/kernel/win_types.h"
 
@@ -17,7 +18,7 @@ namespace pw::foundation {
 
 class FileStream;
 
-class Status {
+class [[nodiscard]] Status {
   public:
     static constexpr std::uint32_t kCodeMask = 0x0000FFFF;
     static constexpr std::uint32_t kExamined = 0x00010000;
@@ -25,7 +26,7 @@ class Status {
 
     Status() : word_(0) {}
     // Clears the shared detail text, then stores detail (when given) as SetDetail does.
-    explicit Status(unsigned code, const char* detail = nullptr);
+    explicit Status(StatusCode code, const char* detail = nullptr);
     Status(const Status& other);
     Status(Status&& other) noexcept;
     ~Status();
@@ -37,7 +38,7 @@ class Status {
 
     // Releases the old value, stores code and, when detail is given, the detail.
     // Without detail the shared detail text is left as it is.
-    void Set(unsigned code, const char* detail = nullptr);
+    void Set(StatusCode code, const char* detail = nullptr);
     void SetDetail(const char* text);
     void AddDetail(const char* text);
 
@@ -54,13 +55,13 @@ class Status {
     // formatting its message.
     void Dismiss() const { SettleAfterHandOn(); }
 
-    unsigned Code() const { return word_ & kCodeMask; }
-    bool Ok() const { return Code() == 0; }
-    bool Failed() const { return Code() != 0; }
+    StatusCode Code() const { return static_cast<StatusCode>(word_ & kCodeMask); }
+    bool Ok() const { return Code() == kStatusOk; }
+    bool Failed() const { return Code() != kStatusOk; }
     bool IsPending() const { return Failed() && (word_ & kExamined) == 0; }
     bool HasDetailFlag() const { return (word_ & kDetail) != 0; }
     std::uint32_t Word() const { return word_; }
-    bool operator==(unsigned code) const { return Code() == code; }
+    bool operator==(StatusCode code) const { return Code() == code; }
 
     // C-runtime error numbers (errno) to codes; the message is the dictionary
     // text textId (or a ready text) + " " + detail, or the ready text alone

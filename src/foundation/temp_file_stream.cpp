@@ -41,7 +41,7 @@ TempFileStream::TempFileStream() {
 }
 
 TempFileStream::~TempFileStream() {
-    if (Path().PathText().Length() > 0) Close();
+    if (Path().PathText().Length() > 0) Close().Report();
 }
 
 Status TempFileStream::Close() {

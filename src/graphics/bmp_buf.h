@@ -8,7 +8,7 @@
 //
 //     DCScreen screen;
 //     std::unique_ptr<BmpBuf> buf = NewBmpBuf(screen, 64, 64);
-//     if (!buf->IsComplete()) return Status(2);
+//     if (!buf->IsComplete()) return Status(kStatusNoMemory);
 //     buf->Clear(255);  // white
 #pragma once
 

@@ -22,12 +22,12 @@ constexpr std::int64_t kMaxWidth = 1 << 24;
 
 Status NotABitmap(Dib& d, const FileStream& s) {
     d.Destroy();
-    return Status(20, s.FullName());
+    return Status(kStatusBadFileKind, s.FullName());
 }
 
 Status OutOfMemory(Dib& d) {
     d.Destroy();
-    return Status(2);
+    return Status(kStatusNoMemory);
 }
 
 bool ValidBitCount(int bits) {
@@ -197,20 +197,22 @@ Status ReadBmp(Dib& d, FileStream& s, long offset) {
         if (opened.Failed()) return opened;
     }
     Status result = ReadBmpAt(d, s, offset);
-    if (openedHere) s.Close();
+    if (openedHere) s.CloseReporting();
     return result;
 }
 
 Status WriteBmp(Dib& d, FileStream& s, long offset) {
-    if (d.Header() == nullptr) return Status(2);
+    if (d.Header() == nullptr) return Status(kStatusBadArgument, "the picture is empty");
     const bool openedHere = !s.IsOpen();
     if (openedHere) {
         Status opened = s.Open(offset == 0 ? FileStream::kCreateIfMissing : 0u);
         if (opened.Failed()) return opened;
     }
     Status result = WriteBmpAt(d, s, offset);
-    if (openedHere) s.Close();
-    return result;
+    if (!openedHere) return result;
+    // A close that fails after the writes may have lost them: answered like a write.
+    Status closed = s.Close();
+    return result.Failed() ? result : closed;
 }
 
 }  // namespace pw::gfx

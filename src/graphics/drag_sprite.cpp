@@ -257,7 +257,7 @@ Status DragSprite::MoveSprite(int x, int y) {
         flags_ |= kMovedWhileHidden;
         return StatusOk;
     }
-    if (!Move(tx, ty)) return Status(2);
+    if (!Move(tx, ty)) return Status(kStatusNoMemory);
     Draw();
     return StatusOk;
 }
@@ -266,7 +266,7 @@ int DragSprite::SpriteMouse(int action, int x, int y) {
     switch (action) {
         case 1:
         case 13:
-            MoveSprite(x, y);
+            MoveSprite(x, y).Report();
             return 0;
         case 10:
             return 1;

@@ -7,7 +7,7 @@
 // class.
 //
 //     DragSprite sprite(window, rect, &atlas, cell);
-//     if (!sprite.IsComplete()) return Status(2);
+//     if (!sprite.IsComplete()) return Status(kStatusNoMemory);
 //     sprite.SetShadow(maskAtlas, cell, shadow);
 //     sprite.SaveBackground(true);
 //     ... sprite.MoveSprite(x, y) for every pointer move ...

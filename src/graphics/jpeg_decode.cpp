@@ -249,9 +249,8 @@ void WriteDibHeader(DecodeJob& job, const win::BITMAPINFOHEADER& info) {
 // A write whose failure is this decode's error 36 rather than a report.
 bool WriteAll(FileStream& out, const void* data, std::size_t count) {
     Status written = out.Write(data, static_cast<long>(count));
-    const bool ok = written.Ok();
-    written.Text();
-    return ok;
+    written.Dismiss();
+    return written.Ok();
 }
 
 void WriteFileHeaders(DecodeJob& job, const win::BITMAPINFOHEADER& info) {

@@ -20,7 +20,7 @@ class OpenedHere {
         }
     }
     ~OpenedHere() {
-        if (opened_) stream_.Close();
+        if (opened_) stream_.CloseReporting();
     }
     OpenedHere(const OpenedHere&) = delete;
     OpenedHere& operator=(const OpenedHere&) = delete;
@@ -42,8 +42,8 @@ void Position(FileStream& stream, long offset) {
 
 Status JpegErrorStatus(const JpegError& error) {
     if (error.number == 0) return StatusOk;
-    if (error.outOfMemory) return Status(2);
-    return Status(31, Format("%i", error.number));
+    if (error.outOfMemory) return Status(kStatusNoMemory);
+    return Status(kStatusJpegError, Format("%i", error.number));
 }
 
 Status ReadJpeg(Dib& d, FileStream& s, long offset, int colours, unsigned flags, Pal* palette,

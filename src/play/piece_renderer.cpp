@@ -19,8 +19,6 @@ namespace pw::play {
 
 namespace {
 
-constexpr int kNoMemory = 2;
-
 // The square a cell is turned in, kept while cells of the same size follow.
 std::unique_ptr<BmpBuf> gSquare;
 // The cell-sized bitmap a piece is composed in before it goes to the screen.
@@ -122,7 +120,7 @@ Status PieceRenderer::RotatePiece(SPuz& piece, int turns, const Point* pivot, bo
     const int newRotation = (piece.rotation + turns) & 3;
     const int s = ScratchSide(piece.cell.width, piece.cell.height, SixteenColourDisplay());
     BmpBuf* square = SquareOfSide(s);
-    if (square == nullptr) return Status(kNoMemory);
+    if (square == nullptr) return Status(kStatusNoMemory);
 
     const bool fromPicture = canvas_.picture != nullptr;
     if (fromPicture) {

@@ -11,8 +11,6 @@ namespace pw::play {
 
 namespace {
 
-constexpr int kNoMemory = 2;
-
 // The shape of a dragged group, kept between drags.
 std::unique_ptr<BmpBuf> gGroupMask;
 
@@ -59,7 +57,7 @@ Status MakePieceSprite(const SpriteSource& source, SPuz& piece,
     Rect r = piece.cellTableRect;
     Widen(r, source.shadow.offset);
     auto made = std::make_unique<DragSprite>(source.table, r, source.imageAtlas, piece.cell);
-    if (!made->IsComplete()) return Status(kNoMemory);
+    if (!made->IsComplete()) return Status(kStatusNoMemory);
     made->SetShadow(*source.maskAtlas, piece.cell, source.shadow);
     piece.flags |= kPieceInDraggedGroup;
     made->SaveBackground(true);

@@ -9,11 +9,7 @@
 
 namespace pw::play {
 
-namespace {
-
-constexpr int kNoMemory = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 Status PrepareCell(PieceRenderer& renderer, SPuz& piece, int x, int y) {
     piece.MoveCellTo(x, y);
@@ -37,7 +33,7 @@ Status AtlasPainter::CreateAtlases(Puzzle&, int width, int height) {
     if (!image_->IsComplete() || !mask_->IsComplete()) {
         image_.reset();
         mask_.reset();
-        return Status(kNoMemory);
+        return Status(kStatusNoMemory);
     }
     image_->Clear(0);
     mask_->Clear(255);

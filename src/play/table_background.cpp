@@ -27,7 +27,6 @@ namespace {
 constexpr win::COLORREF kWhite = 0xFFFFFF;
 constexpr win::COLORREF kGrey = 0x808080;
 constexpr win::COLORREF kNearestPaletteColour = 0x02000000;
-constexpr std::uint32_t kNoPreparationError = 1011;
 constexpr int kDeepDisplayBits = 23;
 constexpr int kNarrowStripWidth = 8;
 constexpr int kNarrowStripBand = 4;
@@ -163,7 +162,7 @@ bool TableBackground::PrepareTintedTexture(const DC& ref) {
     Dib picture(const_cast<DC*>(&ref));
     Status status = ReadJpeg(picture, file, 0, 0, 0);
     if (status.Failed()) {
-        status.Text();  // not an error: the gradient replaces an unreadable texture
+        status.Dismiss();  // not an error: the gradient replaces an unreadable texture
         return false;
     }
     tile_ = TintTexture(ref, picture, colour1_, colour2_);
@@ -206,7 +205,7 @@ void TableBackground::PreparationFailed() {
     tile_.reset();
     flags_ |= kPreparationFailed;
     flags_ &= ~kRebuild;
-    Status(kNoPreparationError).Report();
+    Status(kStatusNoTextureMemory).Report();
 }
 
 void TableBackground::PaintTableBackground(DC& dc, BackgroundWindow& window, const Rect* clip) {

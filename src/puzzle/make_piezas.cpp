@@ -13,7 +13,6 @@ namespace pw::puzzle {
 
 namespace {
 
-constexpr int kNoMemory = 2;
 // From this many pieces on only about 7 pieces in 10 are turned.
 constexpr int kRotationThreshold = 180;
 
@@ -120,10 +119,10 @@ Status PrepareCells(Puzzle& puzzle, const AtlasLayout& layout, CutPainter& paint
 }  // namespace
 
 Status CutGeometry(Puzzle& puzzle) {
-    if (puzzle.chosenOption >= kGridOptionCount) return Status(kNoMemory);
+    if (puzzle.chosenOption >= kGridOptionCount) return Status(kStatusBadGridOption);
     const GridSpan grid{puzzle.gridRows[puzzle.chosenOption],
                         puzzle.gridColumns[puzzle.chosenOption]};
-    if (!IsCuttable(puzzle, grid)) return Status(kNoMemory);
+    if (!IsCuttable(puzzle, grid)) return Status(kStatusBadGridOption);
 
     const float pieceWidth = static_cast<float>(puzzle.pictureWidth) / grid.columns;
     const float pieceHeight = static_cast<float>(puzzle.pictureHeight) / grid.rows;
@@ -131,7 +130,7 @@ Status CutGeometry(Puzzle& puzzle) {
     puzzle.nominalPieceHeight = Trunc(RoundTo(pieceHeight, 1));
 
     puzzle.ClearPieces();
-    if (!ReservePieces(puzzle, grid.rows * grid.columns)) return Status(kNoMemory);
+    if (!ReservePieces(puzzle, grid.rows * grid.columns)) return Status(kStatusNoMemory);
     MakeGrid(puzzle, grid, pieceWidth, pieceHeight);
     TurnAtRandom(puzzle);
     puzzle.pieceMakerVersion = kPieceMakerVersion;
@@ -172,7 +171,8 @@ Status MakePiezas(Puzzle& puzzle, CutPainter* painter) {
     Status status = CutGeometry(puzzle);
     if (status.Failed()) return status;
     const AtlasLayout layout = LayoutAtlas(puzzle);
-    if (layout.width > kMaxAtlasSide || layout.height > kMaxAtlasSide) return Status(kNoMemory);
+    if (layout.width > kMaxAtlasSide || layout.height > kMaxAtlasSide)
+        return Status(kStatusNoMemory);
     if (painter == nullptr) return StatusOk;
 
     status = painter->CreateAtlases(puzzle, layout.width, layout.height);

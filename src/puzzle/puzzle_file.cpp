@@ -74,12 +74,12 @@ class HeaderReader {
 
 Status MissingFile(const FileStream& stream) {
     VString nameAndExtension = stream.Path().PathText(FilePath::kName | FilePath::kExtension);
-    return Status(1012,
+    return Status(kStatusPuzzleMissing,
                   FormatText(kMissingFileText, nameAndExtension.c_str(), nameAndExtension.c_str()));
 }
 
 Status TooNew(std::uint16_t requiredVersion) {
-    return Status(1000, ProgramVersionText(requiredVersion));
+    return Status(kStatusNeedsNewerVersion, ProgramVersionText(requiredVersion));
 }
 
 // Steps 3 and 4 of reading: versions, title, reserved word and kind byte.
@@ -181,7 +181,7 @@ bool ReadExactly(FileStream& stream, void* buffer, long count) {
 }
 
 Status NotAPuzzleFile(const char* path) {
-    return Status(20, path);
+    return Status(kStatusBadFileKind, path);
 }
 
 VString ProgramVersionText(std::uint16_t version) {
@@ -204,9 +204,9 @@ Status ReadPuzzleHeader(const char* path, PuzzleDocument& document) {
     HeaderReader reader(stream);
     Status status = ReadLeadingHeader(reader, read, fullName);
     if (status.Ok()) status = ReadTaggedHeader(reader, stream, read, fullName);
-    stream.Close();
+    stream.CloseReporting();
     if (status.Ok()) status = ReadHeaderFields(read, fullName);
-    if (status == 1000) document = read;  // versions kept, reserved word 1
+    if (status == kStatusNeedsNewerVersion) document = read;  // versions kept, reserved word 1
     if (status.Failed()) return status;
     read.headerLoaded = true;
     document = read;
@@ -225,7 +225,12 @@ Status WriteScrambledAt(FileStream& stream, long position, const std::uint8_t* d
 
 bool ReadScrambledAt(FileStream& stream, long position, void* buffer, long count,
                      std::uint8_t kind) {
-    if (position < 0 || stream.Seek(position).Text() != nullptr) return false;
+    if (position < 0) return false;
+    Status sought = stream.Seek(position);
+    if (sought.Failed()) {
+        sought.Dismiss();  // answered as a short read
+        return false;
+    }
     if (!ReadExactly(stream, buffer, count)) return false;
     ScrambledFileStream::Scramble(static_cast<std::uint8_t*>(buffer), count, position,
                                   KeyBuffer(kind), kPuzzleScrambleStart);
@@ -233,8 +238,10 @@ bool ReadScrambledAt(FileStream& stream, long position, void* buffer, long count
 }
 
 Status WritePuzzleRecord(const PuzzleDocument& document, FileStream& stream) {
+    if (document.recordPosition < 0)
+        return Status(kStatusBadArgument, "no picture record was read");
     long recordEnd = document.recordPosition + PictureRecord::kBytes;
-    if (document.recordPosition < 0 || stream.Size() < recordEnd) {
+    if (stream.Size() < recordEnd) {
         return NotAPuzzleFile(stream.FullName());
     }
     std::uint8_t bytes[PictureRecord::kBytes];

@@ -129,7 +129,7 @@ Status CheckMinimumScreen(FieldList& list, ScreenSize screen, PuzzleFields& fiel
     fields.minimumWidth = ToSide(ParseNumber(value));
     fields.minimumHeight = x == nullptr ? 0 : ToSide(ParseNumber(x + 1));
     if (screen.width < fields.minimumWidth || screen.height < fields.minimumHeight) {
-        return Status(1002, value);
+        return Status(kStatusScreenTooSmall, value);
     }
     return StatusOk;
 }
@@ -190,7 +190,7 @@ Status ReadPuzzleFields(const PuzzleDocument& document, ScreenSize screen, Puzzl
     fields.title = document.title;
     FieldList list(document.fieldText, kFieldSeparators);
     if (list.Find("F:", &fields.pictureFile) && !IsPlainFileName(fields.pictureFile)) {
-        return Status(20, fields.pictureFile);
+        return Status(kStatusBadFileKind, fields.pictureFile);
     }
     list.Find("F16:", &fields.sixteenColourFile);
     list.Find("FP:", &fields.pathOverride);

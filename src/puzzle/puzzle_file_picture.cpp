@@ -78,7 +78,7 @@ Status PuzzlePictureReader::Read(PuzzleDocument& document, const PuzzleFields& f
 // A "F:" picture: a plain file name, looked for in the puzzle's own folder.
 Status PuzzlePictureReader::ReadSeparateFile(const PuzzleDocument& document,
                                              const PuzzleFields& fields) {
-    if (!IsPlainFileName(fields.pictureFile)) return Status(20, fields.pictureFile);
+    if (!IsPlainFileName(fields.pictureFile)) return Status(kStatusBadFileKind, fields.pictureFile);
     FilePath puzzlePath(document.path);
     FileStream stream(puzzlePath.PathText(FilePath::kDrive | FilePath::kFolder),
                       fields.pictureFile);
@@ -87,13 +87,13 @@ Status PuzzlePictureReader::ReadSeparateFile(const PuzzleDocument& document,
     long size = stream.Size();
     picture_.bytes.resize(static_cast<std::size_t>(std::max(size, 0L)));
     bool complete = size > 0 && ReadExactly(stream, picture_.bytes.data(), size);
-    stream.Close();
+    stream.CloseReporting();
     if (complete && StartsWith(picture_.bytes, 'B', 'M')) {
         picture_.format = PictureFormat::kBmp;
     } else if (complete && StartsWith(picture_.bytes, 0xFF, 0xD8)) {
         picture_.format = PictureFormat::kJpeg;
     } else {
-        return Status(20, stream.FullName());
+        return Status(kStatusBadFileKind, stream.FullName());
     }
     return StatusOk;
 }
@@ -114,7 +114,7 @@ Status PuzzlePictureReader::ReadEmbedded(PuzzleDocument& document, DisplayColour
     long length = sixteen ? record.SixteenColourEnd(size) - offset : record.pictureLength;
     if (record.pictureKind == kPictureBmp) {
         status = ReadPictureBytes(stream, document, offset, length);
-        stream.Close();
+        stream.CloseReporting();
         if (status.Failed()) return status;
         PicturePalette unused;
         return decoder.Decode(picture_, display, unused);
@@ -125,7 +125,7 @@ Status PuzzlePictureReader::ReadEmbedded(PuzzleDocument& document, DisplayColour
         !ReadAt(stream, record.paletteOffset, &mode, 1, document.kind)) {
         return NotAPuzzleFile(stream.FullName());
     }
-    stream.Close();
+    stream.CloseReporting();
     OpenWritable(stream);
     if (!stream.IsOpen()) return stream.Open(FileStream::kReadOnly);
     if (record.paletteOffset != 0 && writable_ && (mode & kPaletteBlockMode) == 0) {
@@ -150,7 +150,7 @@ Status PuzzlePictureReader::ReadEmbedded(PuzzleDocument& document, DisplayColour
                         !paletteRead_ && !sixteen && !decoded.empty() &&
                         display != DisplayColours::kFull;
     if (storePalette) StorePalette(stream, document, blockPosition, decoded);
-    stream.Close();
+    stream.CloseReporting();
     return status;
 }
 
@@ -196,8 +196,9 @@ void PuzzlePictureReader::OpenWritable(FileStream& stream) {
     Status opened = OpenForUpdate(stream);
     writable_ = opened.Ok();
     if (writable_) return;
-    opened.Text();
-    stream.Open(FileStream::kReadOnly).Text();
+    opened.Dismiss();
+    // A stream that cannot be opened at all is opened again, with its error, by the caller.
+    stream.Open(FileStream::kReadOnly).Dismiss();
 }
 
 // A block that another program left (its mode byte lacks 0x10) is removed:

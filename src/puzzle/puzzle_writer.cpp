@@ -99,7 +99,8 @@ std::vector<std::uint8_t> EncodePuzzleFile(const PuzzleFileContent& content) {
 }
 
 Status WritePuzzleFile(const char* path, const PuzzleFileContent& content) {
-    if (const char* problem = PuzzleContentProblem(content)) return Status(20, problem);
+    if (const char* problem = PuzzleContentProblem(content))
+        return Status(kStatusBadArgument, problem);
     std::vector<std::uint8_t> bytes = EncodePuzzleFile(content);
     FileStream stream(path);
     Status status = stream.Open(FileStream::kCreate);

@@ -83,7 +83,7 @@ bool Traductor::Load(const char* path) {
     }
     DixHeader header;
     if (!DixIndex::ReadHeader(dix, header)) {
-        Status(kCorruptFileCode, file).Report();
+        Status(kStatusBadFileKind, file).Report();
         return false;
     }
     if (requiredVersion_ != 0 && header.version != requiredVersion_) {
@@ -91,7 +91,7 @@ bool Traductor::Load(const char* path) {
         return false;
     }
     if (!index_.Read(dix, header.indexPosition)) {
-        Status(kCorruptFileCode, file).Report();
+        Status(kStatusBadFileKind, file).Report();
         return false;
     }
     path_ = file;
@@ -103,7 +103,7 @@ void Traductor::ReportVersion(const char* file, uint16_t version) const {
     VString detail = FormatText(kVersionTextId, file, version / 100, requiredVersion_ / 100);
     // Before any dictionary is loaded text 199 is empty; the file name still says what failed.
     if (detail.IsBlank()) detail = file;
-    Status(kVersionErrorCode, detail).Report();
+    Status(kStatusDictionaryVersion, detail).Report();
 }
 
 const char* Traductor::Lookup(int tip, int id, int atm, int ctx, int flags) {

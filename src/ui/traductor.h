@@ -34,8 +34,6 @@ class Traductor {
     static constexpr int kExactOnly = 0x02;
 
     static constexpr int kVersionTextId = 199;
-    static constexpr int kVersionErrorCode = 32;
-    static constexpr int kCorruptFileCode = 20;
 
     Traductor();
     ~Traductor();

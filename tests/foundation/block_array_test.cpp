@@ -151,7 +151,7 @@ TEST(BlockArray, ReadFromReadsWholeElementsAndClosesWhatItOpened) {
     EXPECT_EQ(numbers[0], 2);
     EXPECT_TRUE(stream.IsOpen());
     EXPECT_EQ(array.ReadFrom(stream, 0), 20);  // the five whole elements left
-    stream.Close();
+    EXPECT_TRUE(stream.Close().Ok());
 
     FileStream missing(scratch.Path("none").c_str());
     EXPECT_EQ(array.ReadFrom(missing, 4), 0);

@@ -50,7 +50,7 @@ TEST_F(FileStreamTest, CreateEmptiesAndStaysWritableEvenWhenAskedReadOnly) {
     ASSERT_TRUE(stream.Open(FileStream::kCreate | FileStream::kReadOnly).Ok());
     EXPECT_EQ(stream.Size(), 0);
     EXPECT_TRUE(stream.Write("new", 3).Ok());
-    stream.Close();
+    EXPECT_TRUE(stream.Close().Ok());
     EXPECT_EQ(ScratchFolder::Contents(path), "new");
 
     ASSERT_TRUE(stream.Open(FileStream::kCreateIfMissing).Ok());
@@ -60,15 +60,15 @@ TEST_F(FileStreamTest, CreateEmptiesAndStaysWritableEvenWhenAskedReadOnly) {
 struct OpenFailure {
     const char* name;
     unsigned flags;
-    unsigned code;
+    StatusCode code;
 };
 
 TEST_F(FileStreamTest, FailedOpensNameTheFile) {
     const OpenFailure cases[] = {
-        {"missing.bin", FileStream::kReadOnly, 3},
-        {"missing.bin", 0, 3},
-        {"nowhere/missing.bin", FileStream::kReadOnly, 11},
-        {"nowhere/new.bin", FileStream::kCreate, 11},
+        {"missing.bin", FileStream::kReadOnly, kStatusFileNotFound},
+        {"missing.bin", 0, kStatusFileNotFound},
+        {"nowhere/missing.bin", FileStream::kReadOnly, kStatusPathNotFound},
+        {"nowhere/new.bin", FileStream::kCreate, kStatusPathNotFound},
     };
     for (const OpenFailure& c : cases) {
         std::string path = scratch.Path(c.name);
@@ -134,7 +134,7 @@ TEST_F(FileStreamTest, FailedAutomaticOpenIsShownOnceAndAnswered) {
 TEST_F(FileStreamTest, SeekOnAClosedStreamFailsWithTheSystemNumber) {
     FileStream stream(scratch.Path("x.sav").c_str());
     Status sought = stream.Seek(10);
-    EXPECT_EQ(sought.Code(), 21u);
+    EXPECT_EQ(sought.Code(), kStatusSystemError);
     EXPECT_TRUE(Contains(sought.Text(), "x.sav\r\n(Win err:6)"));
     EXPECT_EQ(stream.Position(), -1);
 }
@@ -144,7 +144,7 @@ TEST_F(FileStreamTest, CloseRefusedBySystemIsCode21WithTheSystemError) {
     ASSERT_TRUE(stream.Open(0).Ok());
     ::close(stream.Handle());
     Status closed = stream.Close();
-    EXPECT_EQ(closed.Code(), 21u);
+    EXPECT_EQ(closed.Code(), kStatusSystemError);
     EXPECT_FALSE(stream.IsOpen());
     std::string expected = "Error close(" + scratch.Path("c.bin") + ")(Doserr=6)";
     EXPECT_TRUE(Contains(closed.Text(), expected));
@@ -170,14 +170,14 @@ TEST_F(FileStreamTest, DeleteMapsTheSystemErrorThroughTheRuntimeTable) {
     EXPECT_FALSE(std::filesystem::exists(path));
 
     Status missing = stream.Delete();
-    EXPECT_EQ(missing.Code(), 3u);
+    EXPECT_EQ(missing.Code(), kStatusFileNotFound);
     EXPECT_TRUE(Contains(missing.Text(), path));
 
     FileStream protectedFile(scratch.Write("p.bin", "x").c_str());
     protectedFile.SetWritable(false);
     Status denied = protectedFile.Delete();
-    EXPECT_EQ(denied.Code(), 21u);
-    denied.Text();
+    EXPECT_EQ(denied.Code(), kStatusSystemError);
+    denied.Dismiss();
 }
 
 TEST_F(FileStreamTest, SetSizeTruncatesAndKeepsThePosition) {
@@ -189,7 +189,7 @@ TEST_F(FileStreamTest, SetSizeTruncatesAndKeepsThePosition) {
     EXPECT_EQ(stream.Position(), 3);
     EXPECT_EQ(stream.Size(), 5);
     EXPECT_TRUE(stream.SetSize(8).Ok());
-    stream.Close();
+    EXPECT_TRUE(stream.Close().Ok());
     EXPECT_EQ(ScratchFolder::Contents(path), std::string("01234\0\0\0", 8));
 }
 

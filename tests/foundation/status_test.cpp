@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "foundation/error_capture.h"
 #include "foundation/status_detail.h"
 #include "foundation/text_source.h"
+#include "platform/kernel/error_codes.h"
 #include "platform/user/message_box.h"
 
 using namespace pw::foundation;
@@ -19,12 +21,12 @@ class StatusTest : public ::testing::Test {
     ErrorCapture boxes;
 };
 
-Status PendingError(unsigned code, const char* detail) {
+Status PendingError(StatusCode code, const char* detail) {
     Status local(code, detail);
     return local;
 }
 
-Status HandOnThroughCopy(unsigned code) {
+Status HandOnThroughCopy(StatusCode code) {
     Status local(code);
     Status result(local);
     return result;
@@ -33,15 +35,15 @@ Status HandOnThroughCopy(unsigned code) {
 }  // namespace
 
 TEST_F(StatusTest, IsOneWordWithCodeAndFlags) {
-    Status st(3, "a.puz");
-    EXPECT_EQ(st.Word(), 3u | Status::kDetail);
+    Status st(kStatusFileNotFound, "a.puz");
+    EXPECT_EQ(st.Word(), kStatusFileNotFound | Status::kDetail);
     EXPECT_TRUE(st.IsPending());
-    st.Text();
-    EXPECT_EQ(st.Word(), 3u | Status::kDetail | Status::kExamined);
+    st.Dismiss();
+    EXPECT_EQ(st.Word(), kStatusFileNotFound | Status::kDetail | Status::kExamined);
 }
 
 TEST_F(StatusTest, DestroyingAPendingErrorShowsExactlyOneBox) {
-    { Status st(3); }
+    { Status st(kStatusFileNotFound); }
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Error");
     EXPECT_EQ(boxes.Boxes()[0].type & win::MB_ICONMASK, win::MB_ICONHAND);
@@ -50,7 +52,7 @@ TEST_F(StatusTest, DestroyingAPendingErrorShowsExactlyOneBox) {
 
 TEST_F(StatusTest, ReturningAndCopyingHandTheDutyOn) {
     {
-        Status st = PendingError(3, "a.puz");
+        Status st = PendingError(kStatusFileNotFound, "a.puz");
         EXPECT_EQ(boxes.Count(), 0);
         Status copy(st);
         Status assigned;
@@ -62,7 +64,7 @@ TEST_F(StatusTest, ReturningAndCopyingHandTheDutyOn) {
     }
     EXPECT_EQ(boxes.OnlyText(), "Error #3 a.puz");
     boxes.Clear();
-    { Status st = HandOnThroughCopy(11); }
+    { Status st = HandOnThroughCopy(kStatusPathNotFound); }
     EXPECT_EQ(boxes.Count(), 1);
 }
 
@@ -82,7 +84,7 @@ TEST_F(StatusTest, SuccessNeverReportsWhateverItsFlags) {
 
 TEST_F(StatusTest, SelfAssignmentChangesAndReportsNothing) {
     {
-        Status st(5);
+        Status st(kStatusAccessDenied);
         Status& same = st;
         st = same;
         EXPECT_EQ(boxes.Count(), 0);
@@ -92,35 +94,49 @@ TEST_F(StatusTest, SelfAssignmentChangesAndReportsNothing) {
 }
 
 TEST_F(StatusTest, OverwritingAPendingErrorReportsTheOldFirst) {
-    Status st(3);
-    st = Status(12);
+    Status st(kStatusFileNotFound);
+    st = Status(kStatusTooManyOpenFiles);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.OnlyText(), "Error #3 ");
-    st.Set(13);
+    st.Set(kStatusAccessDenied);
     ASSERT_EQ(boxes.Count(), 2);
     EXPECT_EQ(boxes.Boxes()[1].text, "Error #12 ");
-    st = 0;
+    st = kStatusOk;
     ASSERT_EQ(boxes.Count(), 3);
     EXPECT_EQ(boxes.Boxes()[2].text, "Error #13 ");
     EXPECT_TRUE(st.Ok());
 }
 
-TEST_F(StatusTest, StoringZeroOrTakingTheTextSilences) {
+TEST_F(StatusTest, TakingTheTextOrDismissingSilences) {
     {
-        Status taken(3, "x");
+        Status taken(kStatusFileNotFound, "x");
         EXPECT_STREQ(taken.Text(), "Error #3 x");
-        Status handled(4);
-        EXPECT_EQ(handled, 4u);
+        Status handled(kStatusDiskFull);
+        EXPECT_EQ(handled, kStatusDiskFull);
         EXPECT_TRUE(handled.IsPending()) << "reading the code must not examine";
-        handled.Text();
+        handled.Dismiss();
+        EXPECT_FALSE(handled.IsPending());
+        EXPECT_EQ(handled, kStatusDiskFull) << "dismissing keeps the code";
     }
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(StatusTest, DismissingLeavesAnotherValuesDetailInPlace) {
+    Status pending(kStatusFileNotFound, "a.puz");
+    Status handled;
+    handled.Set(kStatusDiskFull);  // without detail: the shared one stays a.puz
+    handled.Dismiss();             // formatting a message here would consume it
+    EXPECT_STREQ(pending.Text(), "Error #3 a.puz");
+    Status success;
+    success.Dismiss();
+    EXPECT_EQ(success.Word(), 0u) << "a success stays untouched";
     EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(StatusTest, ReportUsesTheOwnerAndSettles) {
     auto* owner = reinterpret_cast<win::HWND>(0x1234);
     {
-        Status st(3);
+        Status st(kStatusFileNotFound);
         st.Report(owner);
         st.Report(owner);  // an explicit second report shows again, on request
     }
@@ -131,7 +147,7 @@ TEST_F(StatusTest, ReportUsesTheOwnerAndSettles) {
 TEST_F(StatusTest, ReportWithoutOwnerUsesTheDefaultOwner) {
     static auto* const mainWindow = reinterpret_cast<win::HWND>(0x42);
     OwnerSource previous = SetDefaultOwnerSource([] { return mainWindow; });
-    { Status st(3); }
+    { Status st(kStatusFileNotFound); }
     SetDefaultOwnerSource(previous);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Boxes()[0].owner, mainWindow);
@@ -140,7 +156,7 @@ TEST_F(StatusTest, ReportWithoutOwnerUsesTheDefaultOwner) {
 TEST_F(StatusTest, StoringABareWordMakesAPendingError) {
     {
         Status st;
-        st = 2u;
+        st = kStatusNoMemory;
         EXPECT_TRUE(st.IsPending());
         EXPECT_EQ(st.Word(), 2u);
     }
@@ -156,7 +172,7 @@ TEST_F(StatusTest, TextOfSuccessIsNullAndExamines) {
 // Message building against the built-in texts and a small fake dictionary.
 struct MessageCase {
     const char* name;
-    unsigned code;
+    StatusCode code;
     const char* detail;
     const char* expected;
 };
@@ -165,13 +181,13 @@ class StatusMessageTest : public StatusTest {
   protected:
     static VString FakeErrorText(int code) {
         switch (code) {
-            case 3:
+            case kStatusFileNotFound:
                 return VString("File %s not found.");
-            case 4:
+            case kStatusPathNotFound:
                 return VString("   ");
-            case 5:
+            case kStatusAccessDenied:
                 return VString("Denied (100%%) %s, %d");
-            case 6:
+            case kStatusDiskFull:
                 return VString();
             default:
                 return VString("Plain");
@@ -187,9 +203,9 @@ class StatusMessageTest : public StatusTest {
 
 TEST_F(StatusTest, MessageWithoutDictionary) {
     const MessageCase cases[] = {
-        {"detail", 3, "a.puz", "Error #3 a.puz"},
-        {"no detail keeps one trailing blank", 3, nullptr, "Error #3 "},
-        {"large code", 1012, "x", "Error #1012 x"},
+        {"detail", kStatusFileNotFound, "a.puz", "Error #3 a.puz"},
+        {"no detail keeps one trailing blank", kStatusFileNotFound, nullptr, "Error #3 "},
+        {"large code", kStatusPuzzleMissing, "x", "Error #1012 x"},
     };
     for (const MessageCase& c : cases) {
         Status st(c.code, c.detail);
@@ -200,12 +216,12 @@ TEST_F(StatusTest, MessageWithoutDictionary) {
 
 TEST_F(StatusMessageTest, MessageWithDictionary) {
     const MessageCase cases[] = {
-        {"%s receives the detail", 3, "a.puz", "File a.puz not found."},
-        {"%s without detail", 3, nullptr, "File  not found."},
-        {"blank text gives the detail alone", 4, "a.puz", "a.puz"},
-        {"empty text gives the detail alone", 6, "b.puz", "b.puz"},
-        {"other directives are left alone", 5, "x%s", "Denied (100%) x%s, %d"},
-        {"text without %s", 7, "d", "Plain d"},
+        {"%s receives the detail", kStatusFileNotFound, "a.puz", "File a.puz not found."},
+        {"%s without detail", kStatusFileNotFound, nullptr, "File  not found."},
+        {"blank text gives the detail alone", kStatusPathNotFound, "a.puz", "a.puz"},
+        {"empty text gives the detail alone", kStatusDiskFull, "b.puz", "b.puz"},
+        {"other directives are left alone", kStatusAccessDenied, "x%s", "Denied (100%) x%s, %d"},
+        {"text without %s", kStatusSystemError, "d", "Plain d"},
     };
     for (const MessageCase& c : cases) {
         Status st(c.code, c.detail);
@@ -214,28 +230,28 @@ TEST_F(StatusMessageTest, MessageWithDictionary) {
 }
 
 TEST_F(StatusTest, DetailBelongsOnlyToTheValueThatSetIt) {
-    Status withDetail(3, "a.puz");
+    Status withDetail(kStatusFileNotFound, "a.puz");
     Status without;
-    without.Set(11);
+    without.Set(kStatusPathNotFound);
     EXPECT_STREQ(without.Text(), "Error #11 ") << "detail flag clear";
     EXPECT_STREQ(withDetail.Text(), "Error #3 ") << "consumed by the first message";
 }
 
 TEST_F(StatusTest, ConstructionClearsTheDetailButSetWithoutDetailKeepsIt) {
-    Status first(3, "a.puz");
-    Status second(4);  // clears the shared detail
+    Status first(kStatusFileNotFound, "a.puz");
+    Status second(kStatusDiskFull);  // clears the shared detail
     EXPECT_STREQ(first.Text(), "Error #3 ");
-    second.Text();
+    second.Dismiss();
 
-    Status other(3, "one");
+    Status other(kStatusFileNotFound, "one");
     Status st;
-    st.Set(11);  // no detail: the shared one survives
+    st.Set(kStatusPathNotFound);  // no detail: the shared one survives
     EXPECT_STREQ(other.Text(), "Error #3 one");
     EXPECT_STREQ(st.Text(), "Error #11 ");
 }
 
 TEST_F(StatusTest, AddDetailAppendsToTheSharedText) {
-    Status st(21, "Error close(a.puz)");
+    Status st(kStatusSystemError, "Error close(a.puz)");
     st.AddDetail("(Doserr=5)");
     EXPECT_STREQ(st.Text(), "Error #21 Error close(a.puz)(Doserr=5)");
 }
@@ -243,7 +259,7 @@ TEST_F(StatusTest, AddDetailAppendsToTheSharedText) {
 // The code tables.
 struct ErrorMapCase {
     unsigned error;
-    unsigned code;
+    StatusCode code;
     const char* detail;
 };
 
@@ -261,15 +277,15 @@ class StatusMappingTest : public StatusTest {
 
 TEST_F(StatusMappingTest, FromWinErrorTable) {
     const ErrorMapCase cases[] = {
-        {2, 3, "Opening a.puz"},
-        {3, 11, "Opening a.puz"},
-        {4, 12, "Opening a.puz"},
-        {5, 13, "Opening a.puz"},
-        {19, 25, "Opening a.puz"},
-        {23, 12, "Opening a.puz"},
-        {32, 19, "Opening a.puz"},
-        {112, 14, "Opening a.puz"},
-        {87, 21, "Opening a.puz\r\n(Win err:87)"},
+        {win::ERROR_FILE_NOT_FOUND, kStatusFileNotFound, "Opening a.puz"},
+        {win::ERROR_PATH_NOT_FOUND, kStatusPathNotFound, "Opening a.puz"},
+        {win::ERROR_TOO_MANY_OPEN_FILES, kStatusTooManyOpenFiles, "Opening a.puz"},
+        {win::ERROR_ACCESS_DENIED, kStatusAccessDenied, "Opening a.puz"},
+        {win::ERROR_WRITE_PROTECT, kStatusWriteProtected, "Opening a.puz"},
+        {win::ERROR_SYSTEM_FILE_TABLE_FULL, kStatusTooManyOpenFiles, "Opening a.puz"},
+        {win::ERROR_SHARING_VIOLATION, kStatusSharingViolation, "Opening a.puz"},
+        {win::ERROR_DISK_FULL, kStatusDiskFull, "Opening a.puz"},
+        {win::ERROR_INVALID_PARAMETER, kStatusSystemError, "Opening a.puz\r\n(Win err:87)"},
     };
     for (const ErrorMapCase& c : cases) {
         Status st = Status::FromWinError(c.error, 12, "a.puz");
@@ -281,31 +297,36 @@ TEST_F(StatusMappingTest, FromWinErrorTable) {
 
 TEST_F(StatusMappingTest, FromWinErrorWithAReadyText) {
     Status st = Status::FromWinError(1234, "x.sav");
-    EXPECT_EQ(st.Code(), 21u);
+    EXPECT_EQ(st.Code(), kStatusSystemError);
     EXPECT_STREQ(st.Text(), "x.sav\r\n(Win err:1234)");
 }
 
 TEST_F(StatusMappingTest, FromCErrorTable) {
     const ErrorMapCase cases[] = {
-        {2, 3, "a.puz"},           {13, 13, "Opening a.puz"}, {23, 12, "Opening a.puz"},
-        {24, 12, "Opening a.puz"}, {28, 14, "Opening a.puz"}, {5, 21, "Opening a.puz"},
+        {ENOENT, kStatusFileNotFound, "a.puz"},
+        {EACCES, kStatusAccessDenied, "Opening a.puz"},
+        {ENFILE, kStatusTooManyOpenFiles, "Opening a.puz"},
+        {EMFILE, kStatusTooManyOpenFiles, "Opening a.puz"},
+        {ENOSPC, kStatusDiskFull, "Opening a.puz"},
+        {EIO, kStatusSystemError, "Opening a.puz"},
     };
     for (const ErrorMapCase& c : cases) {
         Status st = Status::FromCError(static_cast<int>(c.error), 12, "a.puz");
         EXPECT_EQ(st.Code(), c.code) << "C error " << c.error;
         EXPECT_EQ(VString(st.Text()), c.detail) << "C error " << c.error;
     }
-    Status ready = Status::FromCError(28, "Writing", "b.sav");
+    Status ready = Status::FromCError(ENOSPC, "Writing", "b.sav");
     EXPECT_STREQ(ready.Text(), "Writing b.sav");
-    Status missing = Status::FromCError(2, " c.sav");
-    EXPECT_EQ(missing.Code(), 3u);
+    Status missing = Status::FromCError(ENOENT, " c.sav");
+    EXPECT_EQ(missing.Code(), kStatusFileNotFound);
     EXPECT_STREQ(missing.Text(), " c.sav");
-    Status denied = Status::FromCError(5, " c.sav");
-    EXPECT_EQ(denied.Code(), 21u);
+    // A delete passes the system's error number on as a C error: denied (5) is no C error.
+    Status denied = Status::FromCError(static_cast<int>(win::ERROR_ACCESS_DENIED), " c.sav");
+    EXPECT_EQ(denied.Code(), kStatusSystemError);
     EXPECT_STREQ(denied.Text(), " c.sav");
 }
 
 TEST_F(StatusTest, UnexaminedMappedErrorReportsOnce) {
-    { Status st = Status::FromWinError(5, "c.puz"); }
+    { Status st = Status::FromWinError(win::ERROR_ACCESS_DENIED, "c.puz"); }
     EXPECT_EQ(boxes.OnlyText(), "Error #13 c.puz");
 }

@@ -175,8 +175,8 @@ TEST_F(BmpTest, WritingAPictureWithoutHeaderFails) {
     Dib empty(screen_.get());
     FileStream stream(files_.PathOf("empty.bmp").c_str());
     Status status = WriteBmp(empty, stream, 0);
-    EXPECT_EQ(status.Code(), 2u);
-    status.Text();
+    EXPECT_EQ(status.Code(), kStatusBadArgument);
+    status.Dismiss();
 }
 
 // A valid 8-bit 4 x 2 file with a 2-entry table, patched by each case.
@@ -246,7 +246,7 @@ TEST_F(BmpTest, ImplausibleFilesAreRefusedWithCode20AndLeaveThePictureEmpty) {
         Dib d(screen_.get());
         MakePicture(d, 2, 2, 8, 4);  // something to free
         Status status = ReadAt(d, c.data, 5);
-        EXPECT_EQ(status.Code(), 20u) << c.what;
+        EXPECT_EQ(status.Code(), kStatusBadFileKind) << c.what;
         const char* text = status.Text();
         EXPECT_NE(std::string(text ? text : "").find("read.bmp"), std::string::npos) << c.what;
         EXPECT_EQ(d.Header(), nullptr) << c.what;
@@ -266,8 +266,8 @@ TEST_F(BmpTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
     FileStream missing(files_.PathOf("missing.bmp").c_str());
     Dib d(screen_.get());
     Status status = ReadBmp(d, missing, 0);
-    EXPECT_EQ(status.Code(), 3u);
-    status.Text();
+    EXPECT_EQ(status.Code(), kStatusFileNotFound);
+    status.Dismiss();
 }
 
 TEST(DibTest, ColourCountAndPaletteFollowTheHeader) {

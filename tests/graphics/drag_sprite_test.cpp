@@ -311,7 +311,7 @@ TEST_P(DragSpriteTest, DestroyingAVisibleSpriteAsksTheWindowToRepaint) {
     win::RECT update{};
     {
         auto sprite = Sprite(60, 50);
-        sprite->MoveSprite(64, 52);
+        EXPECT_TRUE(sprite->MoveSprite(64, 52).Ok());
         EXPECT_EQ(win::GetPriorityClass(win::GetCurrentProcess()), win::REALTIME_PRIORITY_CLASS);
     }
     EXPECT_EQ(win::GetPriorityClass(win::GetCurrentProcess()), win::NORMAL_PRIORITY_CLASS);
@@ -356,7 +356,7 @@ TEST_P(DragSpriteTest, SpriteMouseMovesWithTheGrabAndEndsOnRelease) {
 TEST_P(DragSpriteTest, ShadowDarkensOnlyBelowAndRightOfTheShape) {
     const ShadowSpec shadow{4, 100, 30, 0};
     auto sprite = Sprite(100, 100, shadow);
-    sprite->MoveSprite(102, 101);
+    ASSERT_TRUE(sprite->MoveSprite(102, 101).Ok());
     const std::vector<win::COLORREF> want = Expected(*sprite);
     const std::vector<win::COLORREF> got = Screen();
     const Rect r = sprite->SpriteRect();
@@ -435,7 +435,7 @@ TEST_P(DragSpriteTest, TheScratchSurfaceGrowsAndGoesWithGraphicsStartUp) {
     auto sprite = Sprite(100, 100);
     ASSERT_NE(DragSprite::ScratchSurface(), nullptr);
     EXPECT_GE(DragSprite::ScratchSurface()->Width(), kW + 5);
-    sprite->MoveSprite(120, 125);
+    ASSERT_TRUE(sprite->MoveSprite(120, 125).Ok());
     EXPECT_GE(DragSprite::ScratchSurface()->Width(), kW + 5);
     EXPECT_GE(DragSprite::ScratchSurface()->Height(), kH + 25);
     GraphicsInit();

@@ -223,7 +223,7 @@ TEST_F(JpegTest, APaletteLargerThanAnEightBitTableIsRefused) {
     ASSERT_EQ(palette.Count(), 300);
     Dib d(screen_.get());
     Status status = Decode(d, EncodeJpeg(RedOverBlue(16)), kJpegFullColour, 0, &palette);
-    EXPECT_EQ(status.Code(), 31u);
+    EXPECT_EQ(status.Code(), kStatusJpegError);
     EXPECT_NE(Detail(status).find("1027"), std::string::npos);
 }
 
@@ -315,7 +315,7 @@ TEST_F(JpegTest, BrokenDataIsRefusedWithCode31AndTheDecodersNumber) {
     for (const auto& c : cases) {
         Dib d(screen_.get());
         Status status = Decode(d, c.data, kJpegFullColour, 0, nullptr, 7);
-        EXPECT_EQ(status.Code(), 31u) << c.what;
+        EXPECT_EQ(status.Code(), kStatusJpegError) << c.what;
         const std::string text = Detail(status);
         if (c.detail != nullptr) {
             EXPECT_NE(text.find(c.detail), std::string::npos) << c.what;
@@ -328,8 +328,8 @@ TEST_F(JpegTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
     FileStream missing(files_.PathOf("missing.jpg").c_str());
     Dib d(screen_.get());
     Status status = ReadJpeg(d, missing, 0, kJpegFullColour, 0);
-    EXPECT_EQ(status.Code(), 3u);
-    status.Text();
+    EXPECT_EQ(status.Code(), kStatusFileNotFound);
+    status.Dismiss();
     EXPECT_FALSE(missing.IsOpen());
 }
 
@@ -341,8 +341,9 @@ TEST_F(JpegTest, ALowJpegMemLimitMakesLargeProgressivePicturesFail) {
     Dib limited(screen_.get());
     Status status = Decode(limited, jpeg, kJpegFullColour, 0);
     unsetenv("JPEGMEM");
-    EXPECT_TRUE(status.Code() == 31u || status.Code() == 2u) << status.Code();
-    status.Text();
+    EXPECT_TRUE(status.Code() == kStatusJpegError || status.Code() == kStatusNoMemory)
+        << status.Code();
+    status.Dismiss();
     Dib unlimited(screen_.get());
     EXPECT_TRUE(Decode(unlimited, jpeg, kJpegFullColour, 0).Ok());
 }
@@ -351,8 +352,8 @@ TEST_F(JpegTest, DecodingAgainFreesTheOldPicture) {
     Dib d(screen_.get());
     ASSERT_TRUE(Decode(d, EncodeJpeg(Colourful(40)), kJpegReduced, 0).Ok());
     Status failed = Decode(d, Bytes(10, 0), kJpegFullColour, 0);
-    EXPECT_EQ(failed.Code(), 31u);
-    failed.Text();
+    EXPECT_EQ(failed.Code(), kStatusJpegError);
+    failed.Dismiss();
     EXPECT_EQ(d.Header(), nullptr);
     EXPECT_EQ(d.Palette(), nullptr);
 }
@@ -454,8 +455,8 @@ TEST_F(JpegToBmpTest, BrokenInputWritesNoRows) {
     FileStream in(files_.Write("in.jpg", Bytes(64, 0x11)).c_str());
     FileStream out(files_.PathOf("out.bmp").c_str());
     Status status = JpegToBmp(in, 0, out, 0, kJpegFullColour, 0);
-    EXPECT_EQ(status.Code(), 31u);
-    status.Text();
+    EXPECT_EQ(status.Code(), kStatusJpegError);
+    status.Dismiss();
     EXPECT_EQ(ScratchFiles::Read(files_.PathOf("out.bmp")).size(), 0u);
 }
 

@@ -32,10 +32,9 @@ Puzzle Cut(int width, int height, int rows, int columns, std::uint32_t seed,
     return puzzle;
 }
 
-unsigned FailureCode(Status status) {
-    const unsigned code = status.Code();
-    status.Text();
-    return code;
+StatusCode FailureCode(Status status) {
+    status.Dismiss();
+    return status.Code();
 }
 
 TEST(CutGeometryTest, ColumnsStartAtTruncatedMultiplesAndTheLastTakesTheRest) {
@@ -172,13 +171,13 @@ TEST(CutGeometryTest, GridsThatCannotBeCutAreRefused) {
     };
     for (const Case& c : cases) {
         Puzzle puzzle = MakePuzzle(c.width, c.height, c.rows, c.columns);
-        EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), 2u)
+        EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption)
             << c.width << "x" << c.height << " in " << c.rows << "x" << c.columns;
         EXPECT_TRUE(puzzle.pieces.empty());
     }
     Puzzle puzzle = MakePuzzle(640, 480, 6, 8);
     puzzle.chosenOption = kGridOptionCount;
-    EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), 2u);
+    EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption);
 }
 
 TEST(CutGeometryTest, TheChosenOptionIsCut) {
@@ -229,13 +228,13 @@ class RecordingPainter : public CutPainter {
         calls.push_back('A');
         atlasWidth = width;
         atlasHeight = height;
-        return failAtlas ? Status(2) : Status();
+        return failAtlas ? Status(kStatusNoMemory) : Status();
     }
     void BeginCells(Puzzle&) override { calls.push_back('B'); }
     Status PrepareCell(Puzzle&, SPuz& piece, int x, int y) override {
         calls.push_back('P');
         places.push_back({piece.index, x, y});
-        if (piece.index == failAt) return Status(7);
+        if (piece.index == failAt) return Status(kStatusSystemError);
         piece.MoveCellTo(x, y);
         return Status();
     }
@@ -295,14 +294,14 @@ TEST(MakePiezasTest, PainterFailuresEndTheCut) {
         Puzzle puzzle = MakePuzzle(400, 400, 2, 2);
         RecordingPainter painter;
         painter.failAtlas = true;
-        EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), 2u);
+        EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusNoMemory);
         EXPECT_EQ(painter.calls, "A");
     }
     {
         Puzzle puzzle = MakePuzzle(400, 400, 2, 2);
         RecordingPainter painter;
         painter.failAt = 2;
-        EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), 7u);
+        EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusSystemError);
         EXPECT_EQ(painter.calls, "ABPPP");
     }
 }
@@ -311,7 +310,7 @@ TEST(MakePiezasTest, AtlasBeyondRectangleRangeIsRefused) {
     // Two pieces of 16000 x 20000 pixels: square slots make the atlas 40000 wide.
     Puzzle puzzle = MakePuzzle(32000, 20000, 1, 2, kOptionNoDeform);
     RecordingPainter painter;
-    EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), 2u);
+    EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusNoMemory);
     EXPECT_TRUE(painter.calls.empty());
 }
 

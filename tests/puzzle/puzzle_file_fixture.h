@@ -24,10 +24,9 @@ using namespace pw::puzzle;
 using Bytes = std::vector<std::uint8_t>;
 
 // The code of a Status, which is settled without a box.
-inline unsigned CodeOf(Status status) {
-    unsigned code = status.Code();
-    status.Text();
-    return code;
+inline StatusCode CodeOf(Status status) {
+    status.Dismiss();
+    return status.Code();
 }
 
 // A stand-in for JPEG data: the start and end markers around some bytes.
@@ -85,7 +84,7 @@ class RecordingDecoder : public PictureDecoder {
     EncodedPicture last;
     DisplayColours lastDisplay = DisplayColours::kFull;
     PicturePalette palette;
-    unsigned failWith = 0;
+    StatusCode failWith = kStatusOk;
 };
 
 class PuzzleFileTest : public ::testing::Test {
@@ -94,7 +93,7 @@ class PuzzleFileTest : public ::testing::Test {
 
     std::string Write(const PuzzleFileContent& content, const std::string& name = "p.puz") {
         std::string path = PathOf(name);
-        EXPECT_EQ(CodeOf(WritePuzzleFile(path.c_str(), content)), 0u);
+        EXPECT_EQ(CodeOf(WritePuzzleFile(path.c_str(), content)), kStatusOk);
         return path;
     }
 
@@ -112,23 +111,24 @@ class PuzzleFileTest : public ::testing::Test {
     }
 
     // Header and fields, as the controller reads them before the picture.
-    static unsigned Open(const std::string& path, PuzzleDocument& document, PuzzleFields& fields) {
+    static StatusCode Open(const std::string& path, PuzzleDocument& document,
+                           PuzzleFields& fields) {
         document.Reset();
         document.path = path.c_str();
-        unsigned code = CodeOf(ReadPuzzleHeader(path.c_str(), document));
-        if (code != 0) return code;
+        StatusCode code = CodeOf(ReadPuzzleHeader(path.c_str(), document));
+        if (code != kStatusOk) return code;
         return CodeOf(ReadPuzzleFields(document, ScreenSize{1024, 768}, fields));
     }
 
     // Header, fields and picture.
-    unsigned OpenWhole(const std::string& path, DisplayColours display,
-                       PuzzlePictureReader& reader) {
-        unsigned code = Open(path, document, fields);
-        if (code != 0) return code;
+    StatusCode OpenWhole(const std::string& path, DisplayColours display,
+                         PuzzlePictureReader& reader) {
+        StatusCode code = Open(path, document, fields);
+        if (code != kStatusOk) return code;
         return CodeOf(reader.Read(document, fields, display, decoder));
     }
 
-    unsigned OpenWhole(const std::string& path, DisplayColours display) {
+    StatusCode OpenWhole(const std::string& path, DisplayColours display) {
         PuzzlePictureReader reader;
         return OpenWhole(path, display, reader);
     }
@@ -139,20 +139,20 @@ class PuzzleFileTest : public ::testing::Test {
         PuzzleDocument changed = read;
         changed.record = record;
         FileStream stream(path.c_str());
-        ASSERT_EQ(CodeOf(stream.Open(0)), 0u);
-        ASSERT_EQ(CodeOf(WritePuzzleRecord(changed, stream)), 0u);
-        ASSERT_EQ(CodeOf(stream.Close()), 0u);
+        ASSERT_EQ(CodeOf(stream.Open(0)), kStatusOk);
+        ASSERT_EQ(CodeOf(WritePuzzleRecord(changed, stream)), kStatusOk);
+        ASSERT_EQ(CodeOf(stream.Close()), kStatusOk);
     }
 
     // Appends plain bytes, scrambled as the file's kind wants them.
     static void Append(const std::string& path, std::uint8_t kind, const Bytes& plain) {
         FileStream stream(path.c_str());
-        ASSERT_EQ(CodeOf(stream.Open(0)), 0u);
+        ASSERT_EQ(CodeOf(stream.Open(0)), kStatusOk);
         long end = stream.Size();
         ASSERT_EQ(CodeOf(WriteScrambledAt(stream, end, plain.data(),
                                           static_cast<long>(plain.size()), kind)),
                   0u);
-        ASSERT_EQ(CodeOf(stream.Close()), 0u);
+        ASSERT_EQ(CodeOf(stream.Close()), kStatusOk);
     }
 
     ScratchFolder scratch;

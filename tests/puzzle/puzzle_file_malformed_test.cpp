@@ -36,7 +36,7 @@ void Put32(Bytes& bytes, long at, std::uint32_t value) {
 struct MalformedCase {
     const char* name;
     std::function<void(Bytes&, const Layout&)> spoil;
-    unsigned code;
+    StatusCode code;
 };
 
 class MalformedPuzzleTest : public PuzzleFileTest {
@@ -68,9 +68,9 @@ class MalformedPuzzleTest : public PuzzleFileTest {
 
     // Opens the file as the game does and answers the code; the file must
     // not change whatever happens.
-    unsigned OpenUnchanged(const Bytes& bytes, const std::string& label) {
+    StatusCode OpenUnchanged(const Bytes& bytes, const std::string& label) {
         std::string path = WriteBytes(bytes);
-        unsigned code = OpenWhole(path, DisplayColours::kPalette256);
+        StatusCode code = OpenWhole(path, DisplayColours::kPalette256);
         EXPECT_EQ(ReadBytes(path), bytes) << label;
         return code;
     }
@@ -83,7 +83,7 @@ class MalformedPuzzleTest : public PuzzleFileTest {
 TEST_F(MalformedPuzzleTest, TheSampleItselfOpens) {
     for (std::uint8_t kind : {0x02, 0x01, 0x10, 0x04}) {
         std::string path = WriteBytes(AsKind(plain, kind));
-        EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 0u) << int(kind);
+        EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusOk) << int(kind);
         EXPECT_EQ(document.recordPosition, layout.record);
         EXPECT_EQ(decoder.last.bytes, content.picture);
     }
@@ -94,86 +94,88 @@ TEST_F(MalformedPuzzleTest, TruncatedAnywhereIsRefused) {
         Bytes whole = AsKind(plain, kind);
         for (long length = 0; length < layout.size; ++length) {
             Bytes cut(whole.begin(), whole.begin() + length);
-            EXPECT_EQ(OpenUnchanged(cut, std::to_string(length)), 20u)
+            EXPECT_EQ(OpenUnchanged(cut, std::to_string(length)), kStatusBadFileKind)
                 << "kind " << int(kind) << ", " << length << " of " << layout.size << " bytes";
         }
     }
 }
 
 const MalformedCase kCases[] = {
-    {"wrong tag", [](Bytes& b, const Layout& l) { b[l.tag + 2] = 'X'; }, 20},
+    {"wrong tag", [](Bytes& b, const Layout& l) { b[l.tag + 2] = 'X'; }, kStatusBadFileKind},
     {"field text past the end", [](Bytes& b, const Layout& l) { Put16(b, l.fieldLength, 0xFFFF); },
-     20},
+     kStatusBadFileKind},
     {"gift message past the end",
      [](Bytes& b, const Layout& l) { Put16(b, l.giftLength, static_cast<std::uint32_t>(l.size)); },
-     20},
-    {"too new", [](Bytes& b, const Layout&) { Put16(b, 2, 331); }, 1000},
-    {"picture kind 3", [](Bytes& b, const Layout& l) { b[l.record + 12] = 3; }, 20},
+     kStatusBadFileKind},
+    {"too new", [](Bytes& b, const Layout&) { Put16(b, 2, 331); }, kStatusNeedsNewerVersion},
+    {"picture kind 3", [](Bytes& b, const Layout& l) { b[l.record + 12] = 3; }, kStatusBadFileKind},
     {"picture inside the record",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 4, static_cast<std::uint32_t>(l.picture - 1));
      },
-     20},
+     kStatusBadFileKind},
     {"picture offset past the end",
      [](Bytes& b, const Layout& l) { Put32(b, l.record + 4, static_cast<std::uint32_t>(l.size)); },
-     20},
+     kStatusBadFileKind},
     {"picture offset that wraps",
-     [](Bytes& b, const Layout& l) { Put32(b, l.record + 4, 0xFFFFFFF0u); }, 20},
+     [](Bytes& b, const Layout& l) { Put32(b, l.record + 4, 0xFFFFFFF0u); }, kStatusBadFileKind},
     {"picture length past the end",
      [](Bytes& b, const Layout& l) { Put32(b, l.record + 8, static_cast<std::uint32_t>(l.size)); },
-     20},
+     kStatusBadFileKind},
     {"picture length 4 GB", [](Bytes& b, const Layout& l) { Put32(b, l.record + 8, 0xFFFFFFFFu); },
-     20},
-    {"picture length 0", [](Bytes& b, const Layout& l) { Put32(b, l.record + 8, 0); }, 20},
+     kStatusBadFileKind},
+    {"picture length 0", [](Bytes& b, const Layout& l) { Put32(b, l.record + 8, 0); },
+     kStatusBadFileKind},
     {"palette kind without room for its block",
-     [](Bytes& b, const Layout& l) { b[l.record + 12] = kPicturePaletteJpeg; }, 20},
+     [](Bytes& b, const Layout& l) { b[l.record + 12] = kPicturePaletteJpeg; }, kStatusBadFileKind},
     {"palette block inside the picture",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 13, static_cast<std::uint32_t>(l.picture + 3));
      },
-     20},
+     kStatusBadFileKind},
     {"palette block past the end",
      [](Bytes& b, const Layout& l) { Put32(b, l.record + 13, static_cast<std::uint32_t>(l.size)); },
-     20},
+     kStatusBadFileKind},
     {"16-colour picture inside the picture",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 17, static_cast<std::uint32_t>(l.picture + 1));
      },
-     20},
+     kStatusBadFileKind},
     {"16-colour picture in the header",
-     [](Bytes& b, const Layout& l) { Put32(b, l.record + 17, 5); }, 20},
+     [](Bytes& b, const Layout& l) { Put32(b, l.record + 17, 5); }, kStatusBadFileKind},
     {"16-colour picture past the end",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 17, static_cast<std::uint32_t>(l.size + 100));
      },
-     20},
-    {"BMP kind without BM", [](Bytes& b, const Layout& l) { b[l.record + 12] = kPictureBmp; }, 20},
+     kStatusBadFileKind},
+    {"BMP kind without BM", [](Bytes& b, const Layout& l) { b[l.record + 12] = kPictureBmp; },
+     kStatusBadFileKind},
     {"absurd grid option",
      [](Bytes& b, const Layout&) {
          std::string text(b.begin(), b.end());
          std::size_t at = text.find("6#8");
          std::memcpy(&b[at], "9e9", 3);
      },
-     20},
+     kStatusBadFileKind},
     {"appended block cut short",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 13, static_cast<std::uint32_t>(l.size));
          b.insert(b.end(), {kPaletteBlockMode, 0, 0, 0, 0, 1});
      },
-     20},
+     kStatusBadFileKind},
     {"appended block with more colours than the file holds",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 13, static_cast<std::uint32_t>(l.size));
          b.insert(b.end(), {kPaletteBlockMode, 0, 0, 0, 0, 0xFF, 0xFF, 1, 2, 3, 0});
      },
-     20},
+     kStatusBadFileKind},
     {"16-colour picture after the appended block",
      [](Bytes& b, const Layout& l) {
          Put32(b, l.record + 13, static_cast<std::uint32_t>(l.size));
          Put32(b, l.record + 17, static_cast<std::uint32_t>(l.size + 2));
          b.insert(b.end(), {0, 0, 0xFF, 0xD8, 0xFF, 0xD9});
      },
-     20},
+     kStatusBadFileKind},
 };
 
 TEST_F(MalformedPuzzleTest, EachMalformedFileIsRefusedWithItsCode) {
@@ -196,7 +198,7 @@ TEST_F(MalformedPuzzleTest, PaletteCountsAboveTheBlockAreLimited) {
     content.palette = SomeColours(2);
     Bytes bytes = EncodePuzzleFile(content);
     Put16(bytes, layout.picture, 60000);
-    ASSERT_EQ(OpenUnchanged(bytes, "kind 2, count 60000"), 0u);
+    ASSERT_EQ(OpenUnchanged(bytes, "kind 2, count 60000"), kStatusOk);
     EXPECT_EQ(decoder.last.palette.size(), 235u);
     EXPECT_EQ(decoder.last.bytes, content.picture);
 }

@@ -19,7 +19,7 @@ class FaultyReader : public PuzzlePictureReader {
 
   protected:
     Status OpenForUpdate(FileStream& stream) override {
-        if (readOnlyMedium) return Status(13, stream.FullName());
+        if (readOnlyMedium) return Status(kStatusAccessDenied, stream.FullName());
         return PuzzlePictureReader::OpenForUpdate(stream);
     }
 
@@ -27,8 +27,8 @@ class FaultyReader : public PuzzlePictureReader {
                    std::uint8_t kind) override {
         if (writes++ == failWrite) {
             // Half of it reaches the disk before the failure.
-            PuzzlePictureReader::WriteAt(stream, position, data, count / 2, kind).Text();
-            return Status(14, stream.FullName());
+            PuzzlePictureReader::WriteAt(stream, position, data, count / 2, kind).Dismiss();
+            return Status(kStatusDiskFull, stream.FullName());
         }
         return PuzzlePictureReader::WriteAt(stream, position, data, count, kind);
     }
@@ -40,7 +40,7 @@ class PuzzlePictureTest : public PuzzleFileTest {
     PuzzleDocument Reread(const std::string& path) {
         PuzzleDocument again;
         PuzzleFields againFields;
-        EXPECT_EQ(Open(path, again, againFields), 0u);
+        EXPECT_EQ(Open(path, again, againFields), kStatusOk);
         return again;
     }
 };
@@ -50,7 +50,7 @@ TEST_F(PuzzlePictureTest, FullColourReadsTheJpegAndWritesNothing) {
     std::string path = Write(content);
     Bytes before = ReadBytes(path);
     decoder.palette = SomeColours(8);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kFull), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusOk);
     EXPECT_EQ(decoder.calls, 1);
     EXPECT_EQ(decoder.last.format, PictureFormat::kJpeg);
     EXPECT_EQ(decoder.last.bytes, content.picture);
@@ -63,7 +63,7 @@ TEST_F(PuzzlePictureTest, PaletteDisplayStoresTheColoursOnceAndReusesThem) {
     std::string path = Write(content);
     long sizeBefore = static_cast<long>(ReadBytes(path).size());
     decoder.palette = SomeColours(240);  // more than a block holds
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_EQ(document.record.paletteOffset, static_cast<std::uint32_t>(sizeBefore));
     Bytes afterFirst = ReadBytes(path);
     EXPECT_EQ(afterFirst.size(), sizeBefore + 5 + 2 + 235 * 4u);
@@ -72,9 +72,10 @@ TEST_F(PuzzlePictureTest, PaletteDisplayStoresTheColoursOnceAndReusesThem) {
     RecordingDecoder second;
     PuzzleDocument again;
     PuzzleFields againFields;
-    ASSERT_EQ(Open(path, again, againFields), 0u);
+    ASSERT_EQ(Open(path, again, againFields), kStatusOk);
     PuzzlePictureReader reader;
-    ASSERT_EQ(CodeOf(reader.Read(again, againFields, DisplayColours::kPalette256, second)), 0u);
+    ASSERT_EQ(CodeOf(reader.Read(again, againFields, DisplayColours::kPalette256, second)),
+              kStatusOk);
     PicturePalette expected = SomeColours(235);
     EXPECT_EQ(second.last.palette, expected);
     EXPECT_EQ(second.last.bytes, content.picture);
@@ -89,7 +90,7 @@ TEST_F(PuzzlePictureTest, PaletteKindCarriesItsBlockBeforeTheJpeg) {
     std::string path = Write(content);
     Bytes before = ReadBytes(path);
     decoder.palette = SomeColours(3);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_EQ(document.record.pictureLength, content.picture.size() + 942);
     EXPECT_EQ(decoder.last.bytes, content.picture);
     EXPECT_EQ(decoder.last.palette, content.palette);
@@ -103,22 +104,22 @@ TEST_F(PuzzlePictureTest, BmpPictures) {
     std::string path = Write(content);
     Bytes before = ReadBytes(path);
     decoder.palette = SomeColours(4);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_EQ(decoder.last.format, PictureFormat::kBmp);
     EXPECT_EQ(decoder.last.bytes, content.picture);
     EXPECT_EQ(ReadBytes(path), before);
 
     content.picture[0] = 'X';
     path = Write(content);
-    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 20u);
+    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusBadFileKind);
 }
 
 TEST_F(PuzzlePictureTest, DecoderFailureIsTheResult) {
     std::string path = Write(SampleContent());
     Bytes before = ReadBytes(path);
-    decoder.failWith = 31;
+    decoder.failWith = kStatusJpegError;
     decoder.palette = SomeColours(4);
-    EXPECT_EQ(OpenWhole(path, DisplayColours::kPalette256), 31u);
+    EXPECT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusJpegError);
     EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -126,13 +127,13 @@ TEST_F(PuzzlePictureTest, ForeignBlockIsCutOffAndForgotten) {
     PuzzleFileContent content = SampleContent();
     std::string path = Write(content);
     Bytes original = ReadBytes(path);
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     Append(path, content.kind, {0x00, 1, 2, 3, 4, 5, 6, 7, 8});  // mode byte without 0x10
     PictureRecord record = document.record;
     record.paletteOffset = static_cast<std::uint32_t>(original.size());
     SetRecord(path, document, record);
 
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kFull), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusOk);
     EXPECT_EQ(document.record.paletteOffset, 0u);
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_TRUE(decoder.last.palette.empty());
@@ -142,7 +143,7 @@ TEST_F(PuzzlePictureTest, ReadOnlyMarkIsClearedAndThePaletteStored) {
     std::string path = Write(SampleContent());
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     decoder.palette = SomeColours(5);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_NE(document.record.paletteOffset, 0u);
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -155,7 +156,7 @@ TEST_F(PuzzlePictureTest, ReadOnlyMediumReadsThePictureAndWritesNothingSilently)
     decoder.palette = SomeColours(5);
     FaultyReader reader;
     reader.readOnlyMedium = true;
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), kStatusOk);
     EXPECT_FALSE(reader.Writable());
     EXPECT_EQ(decoder.calls, 1);
     EXPECT_EQ(reader.writes, 0);
@@ -173,11 +174,11 @@ TEST_F(PuzzlePictureTest, FailedPaletteWritesLeaveTheFileAsItWas) {
         FaultyReader reader;
         reader.failWrite = failing;
         boxes.Clear();
-        ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), 0u) << failing;
+        ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), kStatusOk) << failing;
         EXPECT_EQ(boxes.Count(), 1) << failing;
         EXPECT_EQ(document.record.paletteOffset, 0u) << failing;
         EXPECT_EQ(ReadBytes(path), before) << failing;
-        EXPECT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u) << failing;
+        EXPECT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk) << failing;
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(PuzzlePictureTest, FailedRecordWriteKeepsTheForeignBlock) {
     PuzzleFileContent content = SampleContent();
     std::string path = Write(content);
     Bytes original = ReadBytes(path);
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     Append(path, content.kind, {0x00, 1, 2, 3, 4, 5, 6, 7, 8});
     PictureRecord record = document.record;
     record.paletteOffset = static_cast<std::uint32_t>(original.size());
@@ -195,11 +196,11 @@ TEST_F(PuzzlePictureTest, FailedRecordWriteKeepsTheForeignBlock) {
     FaultyReader reader;
     reader.failWrite = 0;
     decoder.palette = SomeColours(6);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256, reader), kStatusOk);
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(reader.writes, 1);  // nothing more once the record could not be written
     EXPECT_EQ(ReadBytes(path), withBlock);
-    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 0u);
+    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusOk);
 }
 
 TEST_F(PuzzlePictureTest, SixteenColourPictureAndABlockAfterIt) {
@@ -208,17 +209,17 @@ TEST_F(PuzzlePictureTest, SixteenColourPictureAndABlockAfterIt) {
     std::string path = Write(content);
     long size = static_cast<long>(ReadBytes(path).size());
 
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kSixteen), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kSixteen), kStatusOk);
     EXPECT_EQ(decoder.last.bytes, content.sixteenColourPicture);
     EXPECT_EQ(decoder.lastDisplay, DisplayColours::kSixteen);
 
     // The block goes after everything, not over the 16-colour picture.
     decoder.palette = SomeColours(9);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_EQ(decoder.last.bytes, content.picture);
     EXPECT_EQ(document.record.paletteOffset, static_cast<std::uint32_t>(size));
 
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kSixteen), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kSixteen), kStatusOk);
     EXPECT_EQ(decoder.last.bytes, content.sixteenColourPicture);
     EXPECT_TRUE(decoder.last.palette.empty());
 }
@@ -231,41 +232,42 @@ TEST_F(PuzzlePictureTest, SeparatePictureFileBesideThePuzzle) {
     WriteBytes(lake, "lake.jpg");
     Bytes before = ReadBytes(path);
     decoder.palette = SomeColours(3);
-    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), 0u);
+    ASSERT_EQ(OpenWhole(path, DisplayColours::kPalette256), kStatusOk);
     EXPECT_EQ(decoder.last.bytes, lake);
     EXPECT_EQ(ReadBytes(path), before);
 
     WriteBytes(Bytes{'G', 'I', 'F', '8'}, "lake.jpg");
-    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 20u);
+    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusBadFileKind);
     std::remove(PathOf("lake.jpg").c_str());
-    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), 3u);
+    EXPECT_EQ(OpenWhole(path, DisplayColours::kFull), kStatusFileNotFound);
 }
 
 TEST_F(PuzzlePictureTest, RecordIsWrittenOnlyWhereOneWasRead) {
     std::string path = Write(SampleContent());
     Bytes before = ReadBytes(path);
     FileStream stream(path.c_str());
-    ASSERT_EQ(CodeOf(stream.Open(0)), 0u);
+    ASSERT_EQ(CodeOf(stream.Open(0)), kStatusOk);
     PuzzleDocument fresh;
-    EXPECT_EQ(CodeOf(WritePuzzleRecord(fresh, stream)), 20u);
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(fresh, stream)), kStatusBadArgument);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     PuzzleDocument beyond = document;
     beyond.recordPosition = static_cast<long>(before.size()) - PictureRecord::kBytes + 1;
-    EXPECT_EQ(CodeOf(WritePuzzleRecord(beyond, stream)), 20u);
-    EXPECT_EQ(CodeOf(WritePuzzleRecord(document, stream)), 0u);  // the same bytes again
-    ASSERT_EQ(CodeOf(stream.Close()), 0u);
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(beyond, stream)), kStatusBadFileKind);
+    EXPECT_EQ(CodeOf(WritePuzzleRecord(document, stream)), kStatusOk);  // the same bytes again
+    ASSERT_EQ(CodeOf(stream.Close()), kStatusOk);
     EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(PuzzlePictureTest, FileCutShortAfterTheHeaderIsRefusedWhenThePictureIsRead) {
     std::string path = Write(SampleContent());
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     Bytes cut = ReadBytes(path);
     cut.resize(document.record.pictureOffset + 5);
     WriteBytes(cut);
     decoder.palette = SomeColours(4);
     PuzzlePictureReader reader;
-    EXPECT_EQ(CodeOf(reader.Read(document, fields, DisplayColours::kPalette256, decoder)), 20u);
+    EXPECT_EQ(CodeOf(reader.Read(document, fields, DisplayColours::kPalette256, decoder)),
+              kStatusBadFileKind);
     EXPECT_EQ(decoder.calls, 0);
     EXPECT_EQ(ReadBytes(path), cut);
 }

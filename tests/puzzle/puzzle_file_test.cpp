@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "foundation/status_detail.h"
 #include "puzzle/puzzle.h"
@@ -37,7 +38,7 @@ TEST_P(PuzzleFileVersions, ReadsBackWhatWasWritten) {
     content.recordReserved = 0xCAFEF00D;
     std::string path = Write(content);
 
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     EXPECT_TRUE(document.headerLoaded);
     EXPECT_EQ(document.version, c.version);
     EXPECT_EQ(document.requiredVersion, 120);
@@ -71,7 +72,7 @@ TEST_F(PuzzleFileTest, HeaderTitleStaysWhenTheFieldsHaveNone) {
     PuzzleFileContent content = SampleContent();
     content.fieldText = "/Med0:3#4";
     std::string path = Write(content);
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     EXPECT_STREQ(document.title, "Harbour");
     EXPECT_STREQ(fields.title, "Harbour");
 }
@@ -95,7 +96,7 @@ TEST_F(PuzzleFileTest, KindWithoutKeyBitsStoresEverythingAsItIs) {
     std::string text(bytes.begin(), bytes.end());
     EXPECT_NE(text.find("PUZZ"), std::string::npos);
     EXPECT_NE(text.find("/Tit:Harbour at dusk"), std::string::npos);
-    ASSERT_EQ(Open(WriteBytes(bytes), document, fields), 0u);
+    ASSERT_EQ(Open(WriteBytes(bytes), document, fields), kStatusOk);
     EXPECT_STREQ(fields.title, "Harbour at dusk");
 
     content.kind = 0x01;
@@ -139,31 +140,42 @@ TEST_F(PuzzleFileTest, ScramblingFollowsTheFileLayoutAcrossPosition1024) {
         }
         ASSERT_EQ(scrambled[p], expected) << "position " << p;
     }
-    ASSERT_EQ(Open(WriteBytes(scrambled), document, fields), 0u);
+    ASSERT_EQ(Open(WriteBytes(scrambled), document, fields), kStatusOk);
     EXPECT_EQ(fields.title.Length(), 3000);
 }
 
-TEST_F(PuzzleFileTest, MissingFileIsCode1012) {
-    EXPECT_EQ(Open(PathOf("absent.puz"), document, fields), 1012u);
+TEST_F(PuzzleFileTest, MissingFileIsReportedAsAMissingPuzzle) {
+    EXPECT_EQ(Open(PathOf("absent.puz"), document, fields), kStatusPuzzleMissing);
     EXPECT_FALSE(document.headerLoaded);
 }
 
-TEST_F(PuzzleFileTest, TooNewFileIsCode1000WithTheVersionAndReservedWordOne) {
+TEST_F(PuzzleFileTest, TooNewFileNeedsANewerVersionAndKeepsReservedWordOne) {
     PuzzleFileContent content = SampleContent();
     content.requiredVersion = 345;
     content.reserved = 7;
     std::string path = Write(content);
     Status status = ReadPuzzleHeader(path.c_str(), document);
-    EXPECT_EQ(status.Code(), 1000u);
+    EXPECT_EQ(status.Code(), kStatusNeedsNewerVersion);
     EXPECT_STREQ(StatusDetail::Text(), "3.45");
-    status.Text();
+    status.Dismiss();
     EXPECT_EQ(document.reserved, 1);
     EXPECT_FALSE(document.headerLoaded);
     EXPECT_EQ(document.recordPosition, -1);
 
     content.requiredVersion = 330;
     path = Write(content);
-    EXPECT_EQ(CodeOf(ReadPuzzleHeader(path.c_str(), document)), 0u);
+    EXPECT_EQ(CodeOf(ReadPuzzleHeader(path.c_str(), document)), kStatusOk);
+}
+
+TEST_F(PuzzleFileTest, ContentThatDoesNotFitTheFormatIsABadArgumentAndWritesNothing) {
+    PuzzleFileContent content = SampleContent();
+    content.picture.clear();
+    const std::string path = PathOf("refused.puz");
+    Status status = WritePuzzleFile(path.c_str(), content);
+    EXPECT_EQ(status.Code(), kStatusBadArgument);
+    EXPECT_STREQ(StatusDetail::Text(), "there is no picture");
+    status.Dismiss();
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(ProgramVersionTextTest, DropsTheTrailingZeroOfTheMinorPart) {
@@ -179,7 +191,7 @@ TEST_F(PuzzleFileTest, CountedTextsLongerThanAVStringStillKeepTheLayout) {
     content.fieldText = "/Tit:x/" + std::string(65535 - 7, 'z');
     ASSERT_EQ(content.fieldText.size(), 65535u);
     std::string path = Write(content);
-    ASSERT_EQ(Open(path, document, fields), 0u);
+    ASSERT_EQ(Open(path, document, fields), kStatusOk);
     EXPECT_STREQ(document.giftMessage, "0Happy birthday");
     EXPECT_EQ(document.record.pictureLength, content.picture.size());
 }
@@ -187,11 +199,11 @@ TEST_F(PuzzleFileTest, CountedTextsLongerThanAVStringStillKeepTheLayout) {
 // Fields: the two steps and the keys of the field step.
 class PuzzleFieldsTest : public ::testing::Test {
   protected:
-    unsigned Read(const char* fieldText, ScreenSize screen = {1024, 768}) {
+    StatusCode Read(const char* fieldText, ScreenSize screen = {1024, 768}) {
         document = PuzzleDocument();
         document.fieldText = fieldText;
-        unsigned code = CodeOf(ReadHeaderFields(document, "x.puz"));
-        if (code != 0) return code;
+        StatusCode code = CodeOf(ReadHeaderFields(document, "x.puz"));
+        if (code != kStatusOk) return code;
         return CodeOf(ReadPuzzleFields(document, screen, fields));
     }
 
@@ -201,19 +213,19 @@ class PuzzleFieldsTest : public ::testing::Test {
 };
 
 TEST_F(PuzzleFieldsTest, TitleKeysIgnoreCaseAndSlashesAreDoubled) {
-    ASSERT_EQ(Read("/tit:Hello//World/NoHelp"), 0u);
+    ASSERT_EQ(Read("/tit:Hello//World/NoHelp"), kStatusOk);
     EXPECT_STREQ(fields.title, "Hello/World");
     EXPECT_EQ(fields.options, static_cast<std::uint32_t>(kOptionNoHelp));
 
     FieldTextBuilder builder;
     builder.Field("Tit:", "a/b//c");
     EXPECT_EQ(builder.Text(), "/Tit:a//b////c");
-    ASSERT_EQ(Read(builder.Text().c_str()), 0u);
+    ASSERT_EQ(Read(builder.Text().c_str()), kStatusOk);
     EXPECT_STREQ(fields.title, "a/b//c");
 }
 
 TEST_F(PuzzleFieldsTest, HeaderStepEndsValuesAtADashButTheFieldStepDoesNot) {
-    ASSERT_EQ(Read("/Tit:Lake-Hills--Sky/Med1:3#4/Med0:5#7"), 0u);
+    ASSERT_EQ(Read("/Tit:Lake-Hills--Sky/Med1:3#4/Med0:5#7"), kStatusOk);
     EXPECT_STREQ(document.title, "Lake");
     EXPECT_STREQ(fields.title, "Lake-Hills--Sky");
     EXPECT_EQ(document.gridRows[0], 5);
@@ -225,20 +237,20 @@ TEST_F(PuzzleFieldsTest, HeaderStepEndsValuesAtADashButTheFieldStepDoesNot) {
 }
 
 TEST_F(PuzzleFieldsTest, HeaderFlags) {
-    ASSERT_EQ(Read("/nocustom/NoPreview"), 0u);
+    ASSERT_EQ(Read("/nocustom/NoPreview"), kStatusOk);
     EXPECT_EQ(document.flags, static_cast<std::uint32_t>(kDocumentNoCustom | kDocumentNoPreview));
     EXPECT_TRUE(fields.noCustom);
     EXPECT_EQ(fields.options, static_cast<std::uint32_t>(kOptionNoPreview));
 }
 
 TEST_F(PuzzleFieldsTest, AbsurdGridOptionIsRefused) {
-    EXPECT_EQ(Read("/Med0:99999#4"), 20u);
-    EXPECT_EQ(Read("/Med2:4#1e12"), 20u);
-    EXPECT_EQ(Read("/Med0:32767#32767"), 0u);
+    EXPECT_EQ(Read("/Med0:99999#4"), kStatusBadFileKind);
+    EXPECT_EQ(Read("/Med2:4#1e12"), kStatusBadFileKind);
+    EXPECT_EQ(Read("/Med0:32767#32767"), kStatusOk);
 }
 
 TEST_F(PuzzleFieldsTest, EveryFlagWordSetsItsOption) {
-    ASSERT_EQ(Read("/NoRotable/NoHelp/NoPreview/ImgFull/ScatterFull/NoDeform"), 0u);
+    ASSERT_EQ(Read("/NoRotable/NoHelp/NoPreview/ImgFull/ScatterFull/NoDeform"), kStatusOk);
     EXPECT_EQ(fields.options,
               static_cast<std::uint32_t>(kOptionNoRotable | kOptionNoHelp | kOptionNoPreview |
                                          kOptionImgFull | kOptionScatterFull));
@@ -261,13 +273,13 @@ TEST_F(PuzzleFieldsTest, BackgroundColourForms) {
         {"/BkClr:", 0, kNoColour, kNoColour},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(Read(c.text), 0u) << c.text;
+        ASSERT_EQ(Read(c.text), kStatusOk) << c.text;
         EXPECT_TRUE(fields.hasBackground) << c.text;
         EXPECT_EQ(fields.tableColour, c.table) << c.text;
         EXPECT_EQ(fields.secondColour, c.second) << c.text;
         EXPECT_EQ(fields.frameColour, c.frame) << c.text;
     }
-    ASSERT_EQ(Read("/Tit:x"), 0u);
+    ASSERT_EQ(Read("/Tit:x"), kStatusOk);
     EXPECT_FALSE(fields.hasBackground);
     EXPECT_EQ(fields.frameColour, kNoColour);
 }
@@ -283,7 +295,7 @@ TEST_F(PuzzleFieldsTest, TextFieldsTextureSeedAndCredit) {
     EXPECT_EQ(fields.seed, 4000000000u);
     EXPECT_STREQ(fields.texture, "tex_3.jpg");
 
-    ASSERT_EQ(Read("/(c):Ann Lee/Rndn:-1e30"), 0u);
+    ASSERT_EQ(Read("/(c):Ann Lee/Rndn:-1e30"), kStatusOk);
     EXPECT_STREQ(fields.credit, "Ann Lee");
     EXPECT_EQ(fields.seed, 0u);
     EXPECT_STREQ(fields.texture, kDefaultTexture);
@@ -291,18 +303,19 @@ TEST_F(PuzzleFieldsTest, TextFieldsTextureSeedAndCredit) {
 }
 
 TEST_F(PuzzleFieldsTest, MinimumScreen) {
-    EXPECT_EQ(Read("/MinRes:800x600", {1024, 768}), 0u);
+    EXPECT_EQ(Read("/MinRes:800x600", {1024, 768}), kStatusOk);
     EXPECT_EQ(fields.minimumWidth, 800);
     EXPECT_EQ(fields.minimumHeight, 600);
-    EXPECT_EQ(Read("/MinRes:800x600", {800, 600}), 0u);
+    EXPECT_EQ(Read("/MinRes:800x600", {800, 600}), kStatusOk);
 
     Status status = ReadPuzzleFields(document, {800, 599}, fields);
-    EXPECT_EQ(status.Code(), 1002u);
+    EXPECT_EQ(status.Code(), kStatusScreenTooSmall);
     EXPECT_STREQ(StatusDetail::Text(), "800x600");
-    status.Text();
-    EXPECT_EQ(Read("/MinRes:1200x600", {1024, 768}), 1002u);
-    EXPECT_EQ(Read("/MinRes:1200", {1024, 768}), 1002u);  // without "x": the width only
-    EXPECT_EQ(Read("/MinRes:1000", {1024, 10}), 0u);
+    status.Dismiss();
+    EXPECT_EQ(Read("/MinRes:1200x600", {1024, 768}), kStatusScreenTooSmall);
+    EXPECT_EQ(Read("/MinRes:1200", {1024, 768}),
+              kStatusScreenTooSmall);  // without "x": the width only
+    EXPECT_EQ(Read("/MinRes:1000", {1024, 10}), kStatusOk);
 }
 
 TEST_F(PuzzleFieldsTest, LinkTextAndRectangle) {
@@ -327,11 +340,11 @@ TEST_F(PuzzleFieldsTest, LinkTextAndRectangle) {
 }
 
 TEST_F(PuzzleFieldsTest, SeparatePictureMustBeAPlainName) {
-    EXPECT_EQ(Read("/F:lake.jpg"), 0u);
+    EXPECT_EQ(Read("/F:lake.jpg"), kStatusOk);
     EXPECT_STREQ(fields.pictureFile, "lake.jpg");
     for (const char* text : {"/F:../lake.jpg", "/F:sub//lake.jpg", "/F:c:lake.jpg",
                              "/F:sub\\lake.jpg", "/F:..", "/F:."}) {
-        EXPECT_EQ(Read(text), 20u) << text;
+        EXPECT_EQ(Read(text), kStatusBadFileKind) << text;
     }
 }
 
@@ -356,7 +369,7 @@ TEST_F(PuzzleFileTest, FileFieldsReachThePuzzle) {
     builder.Flag("NoPreview");
     content.fieldText = builder.Text();
     content.block1[0] = 9;
-    ASSERT_EQ(Open(Write(content), document, fields), 0u);
+    ASSERT_EQ(Open(Write(content), document, fields), kStatusOk);
 
     Puzzle puzzle;
     ApplyPuzzleFile(document, fields, puzzle);

@@ -136,7 +136,7 @@ TEST_F(PwpuzTest, MakeWritesEveryOptionIntoTheFile) {
                           "--required",  "310"});
     ASSERT_EQ(made.exitCode, 0);
 
-    ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), 0u);
+    ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), kStatusOk);
     EXPECT_EQ(document.version, 300);
     EXPECT_EQ(document.requiredVersion, 310);
     EXPECT_EQ(document.kind, 16);
@@ -170,7 +170,7 @@ TEST_F(PwpuzTest, MakeEmbedsBmpPicturesAndOldVersions) {
                    "--kind", "0", "--title", "Old"})
                   .exitCode,
               0);
-    ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), 0u);
+    ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), kStatusOk);
     EXPECT_EQ(document.version, 150);
     EXPECT_EQ(document.record.pictureKind, kPictureBmp);
     EXPECT_STREQ(fields.title, "Old");

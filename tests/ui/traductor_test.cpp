@@ -418,11 +418,11 @@ TEST_F(TraductorTest, ErrorBoxesTakeTheirTextsFromTheDictionary) {
     LoadSource(dictionary, "3 3 = The file %s was not found.\n1 12 = Cannot open\n");
     SetDictionary(&dictionary);
     ErrorCapture boxes;
-    Status(3, "a.puz").Report();
+    Status(kStatusFileNotFound, "a.puz").Report();
     EXPECT_EQ(boxes.OnlyText(), "The file a.puz was not found.");
     boxes.Clear();
     SetDictionary(nullptr);
-    Status(3, "a.puz").Report();
+    Status(kStatusFileNotFound, "a.puz").Report();
     EXPECT_EQ(boxes.OnlyText(), "Error #3 a.puz");
 }
 

@@ -114,7 +114,7 @@ int RunCutCommand(CommandArgs args) {
     Status status = CutGeometry(puzzle);
     if (status.Failed()) {
         const unsigned code = status.Code();
-        status.Text();  // settled here: the message below says more
+        status.Dismiss();  // the message below says more
         char message[160];
         std::snprintf(message, sizeof message,
                       "a %dx%d grid cannot cut a %dx%d picture (more than %d pieces, or "

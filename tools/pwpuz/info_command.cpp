@@ -85,9 +85,13 @@ void PrintAppendedBlock(const PuzzleDocument& document) {
     if (record.paletteOffset == 0) return;
     FileStream stream(document.path);
     std::uint8_t head[7] = {};
-    if (stream.Open(FileStream::kReadOnly).Text() != nullptr) return;
+    Status opened = stream.Open(FileStream::kReadOnly);
+    if (opened.Failed()) {
+        opened.Dismiss();  // the header was read: the block is left out of the listing
+        return;
+    }
     bool read = ReadScrambledAt(stream, record.paletteOffset, head, 7, document.kind);
-    stream.Close();
+    stream.Close().Dismiss();  // only read: a failed close loses nothing
     if (!read) {
         std::printf("appended palette block: cut short\n");
         return;

@@ -18,7 +18,7 @@ Status Decode(const char* path, bool bmp) {
     if (status.Failed()) return status;
     Dib dib;
     status = bmp ? ReadBmp(dib, stream, 0) : ReadJpeg(dib, stream, 0, 0, 0);
-    stream.Close().Text();
+    stream.Close().Dismiss();  // only read: a failed close loses nothing
     return status;
 }
 

@@ -2,6 +2,7 @@
 // puzzle file as the game would on a table of that size (default 1024x768) and
 // writes the image and mask atlases as DIR/image.png and DIR/mask.png. The puzzle
 // file is only read.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,7 +81,9 @@ const char* ReadRequest(CommandArgs args, RenderRequest& request) {
 // Reads the picture without ever writing into the puzzle file.
 class ReadOnlyPictureReader : public PuzzlePictureReader {
   protected:
-    Status OpenForUpdate(FileStream&) override { return Status(5); }
+    Status OpenForUpdate(FileStream& stream) override {
+        return Status(kStatusAccessDenied, stream.FullName());
+    }
 };
 
 // Decodes the stored picture into a Dib through a scratch file.
@@ -91,16 +94,16 @@ class DibDecoder : public PictureDecoder {
 
     Status Decode(const EncodedPicture& picture, DisplayColours, PicturePalette&) override {
         std::FILE* out = std::fopen(scratch_.c_str(), "wb");
-        if (out == nullptr) return Status(5);
+        if (out == nullptr) return Status::FromCError(errno, "cannot write", scratch_.c_str());
         const bool written =
             std::fwrite(picture.bytes.data(), 1, picture.bytes.size(), out) == picture.bytes.size();
-        if (std::fclose(out) != 0 || !written) return Status(5);
+        if (std::fclose(out) != 0 || !written) return Status(kStatusShortWrite, scratch_.c_str());
         FileStream stream(scratch_.c_str());
         Status status = stream.Open(FileStream::kReadOnly);
         if (status.Failed()) return status;
         status = picture.format == PictureFormat::kBmp ? ReadBmp(dib_, stream, 0)
                                                        : ReadJpeg(dib_, stream, 0, 0, 0);
-        stream.Close().Text();
+        stream.Close().Dismiss();  // only read: a failed close loses nothing
         return status;
     }
 
@@ -165,7 +168,7 @@ bool WritePng(BmpBuf& buf, const std::string& path) {
 int FailWith(const char* what, Status& status) {
     char message[512];
     std::snprintf(message, sizeof message, "%s (code %u)", what, status.Code());
-    status.Text();
+    status.Dismiss();
     return Failure(message);
 }
 
