@@ -77,8 +77,8 @@ struct Table {
 
 // A piece picture and its shape mask: an ellipse filling the area.
 void MakePiece(BmpBuf& picture, BmpBuf& mask, int w, int h) {
-    picture.Clear(0);
-    mask.Clear(255);
+    picture.Clear(BmpBuf::kBlack);
+    mask.Clear(BmpBuf::kWhite);
     win::HBRUSH colour = win::CreateSolidBrush(win::RGB(40, 160, 90));
     win::HGDIOBJ old = win::SelectObject(picture.Context()->Handle(), colour);
     win::Ellipse(picture.Context()->Handle(), 0, 0, w, h);

@@ -121,7 +121,7 @@ void BM_DrawAllMasks(benchmark::State& state) {
     Display display;
     const Cut cut = MakeCut(static_cast<int>(state.range(0)));
     std::unique_ptr<BmpBuf> mask = Surface(cut.atlasWidth, cut.atlasHeight);
-    mask->Clear(255);
+    mask->Clear(BmpBuf::kWhite);
     for (auto _ : state) {
         for (const SPuz& piece : cut.puzzle.pieces)
             DrawOutlineMask(piece, *mask, true);

@@ -121,9 +121,12 @@ bool FileStream::Exists() const {
 }
 
 bool FileStream::CanAccess(unsigned mode) const {
+    // The C runtime's access modes.
+    constexpr int kReadAccess = 4;
+    constexpr int kWriteAccess = 2;
     int wanted = 0;
-    if (mode & 1) wanted |= 4;
-    if (mode & 2) wanted |= 2;
+    if (mode & kMayRead) wanted |= kReadAccess;
+    if (mode & kMayWrite) wanted |= kWriteAccess;
     return win::_access(FullName(), wanted) == 0;
 }
 

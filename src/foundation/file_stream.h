@@ -18,6 +18,10 @@ class FileStream {
         kCreate = 0x02,           // create it, emptying an existing one
         kReadOnly = 0x04,         // read access only (otherwise reading and writing)
     };
+    enum AccessMode : unsigned {
+        kMayRead = 0x01,
+        kMayWrite = 0x02,
+    };
 
     FileStream() = default;
     explicit FileStream(const char* fullName) : path_(fullName) {}
@@ -31,7 +35,7 @@ class FileStream {
     virtual Status Open(unsigned flags);
     virtual Status Close();
     // Writes count bytes at the current position (count <= 0 writes nothing);
-    // a short write is code 22.
+    // a short write is kStatusShortWrite.
     virtual Status Write(const void* data, long count);
     // Answers the bytes read, or -1 when the system fails.
     virtual long Read(void* buffer, long count);
@@ -40,7 +44,7 @@ class FileStream {
     // The current position; -1 when the stream is closed.
     long Position() const;
     bool Exists() const;
-    // Mode bit 0: may be read; bit 1: may be written.
+    // Whether the file may be read and/or written (AccessMode bits).
     bool CanAccess(unsigned mode) const;
     bool SetWritable(bool writable);
     // The open file's size, or the named file's (0 when it does not exist).

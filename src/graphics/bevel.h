@@ -4,8 +4,9 @@
 // The program's combinations (n, flags): (1, 0) raised one-pixel border;
 // (1, kBevelSunken) sunken one-pixel border; (2, kBevelFillButtonFace)
 // raised button; (2, kBevelBlackWhiteInner | kBevelFill | kBevelSunken)
-// sunken field; (1, 0x0031) white input field; (1, 0x001D) with the light
-// and dark grey pens: black frame, sunken, no bottom-right edge, grey fill.
+// sunken field; (1, kBevelWhiteField) white input field; (1, kBevelGreyField)
+// with the light and dark grey pens: black frame, sunken, no bottom-right
+// edge, grey fill.
 #pragma once
 
 #include "foundation/rect.h"
@@ -25,6 +26,10 @@ inline constexpr unsigned kBevelFill = 0x0010;
 inline constexpr unsigned kBevelGreyPens = 0x0020;
 inline constexpr unsigned kBevelBlackWhiteInner = 0x0200;
 inline constexpr unsigned kBevelFillButtonFace = 0x0400;
+
+inline constexpr unsigned kBevelWhiteField = kBevelGreyPens | kBevelFill | kBevelSunken;
+inline constexpr unsigned kBevelGreyField =
+    kBevelFill | kBevelBlackFrame | kBevelNoBottomRight | kBevelSunken;
 
 // light and dark replace the white and dark grey standard pens when given
 // (kBevelGreyPens takes light grey and black instead). The pen that was

@@ -9,7 +9,7 @@
 //     DCScreen screen;
 //     std::unique_ptr<BmpBuf> buf = NewBmpBuf(screen, 64, 64);
 //     if (!buf->IsComplete()) return Status(kStatusNoMemory);
-//     buf->Clear(255);  // white
+//     buf->Clear(BmpBuf::kWhite);
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,12 @@ class DC;
 class BmpBuf {
   public:
     virtual ~BmpBuf();
-    // Clear (0) makes the surface black and Clear (255) white.
+    // The fill bytes of the two clears every surface makes exactly.
+    static constexpr std::uint8_t kBlack = 0x00;
+    static constexpr std::uint8_t kWhite = 0xFF;
+
+    // Clear (kBlack) makes the surface black and Clear (kWhite) white; other values
+    // fill the bytes of a direct surface and make a palette one white.
     virtual void Clear(std::uint8_t value) = 0;
 
     BmpBuf(const BmpBuf&) = delete;

@@ -14,13 +14,15 @@ class Dib;
 // Reads the BMP data at offset of s into d (whatever d held is freed first).
 // Data that is not a plausible bitmap (no "BM", a header other than 40 bytes,
 // absurd sizes, bit counts or colour counts, pixel data smaller than the
-// rows) is refused with code 20 and the file's name, leaving d empty; a file
-// that ends early leaves the missing pixels zero. Code 2 when memory or the
-// palette could not be had.
+// rows) is refused with kStatusBadFileKind and the file's name, leaving d empty;
+// a file that ends early leaves the missing pixels zero. kStatusNoMemory when
+// memory or the palette could not be had.
 Status ReadBmp(Dib& d, FileStream& s, long offset);
 
 // Writes d as a complete BMP file at offset of s (created when missing and
-// offset is 0). An image size of 0 in d's header is computed and stored.
+// offset is 0). An image size of 0 in d's header is computed and stored. A d
+// without a picture is kStatusBadArgument; a close that fails after the writes
+// is answered like a failed write.
 Status WriteBmp(Dib& d, FileStream& s, long offset);
 
 }  // namespace pw::gfx

@@ -147,7 +147,7 @@ DragSprite::DragSprite(DrawableWindow* window, const Rect& r, BmpBuf* picture, c
     OpenContext();
     const DC& ref = *context_;
     image_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
-    image_->Clear(0);
+    image_->Clear(BmpBuf::kBlack);
     if (picture != nullptr) {
         BmpBlit copy;
         copy.dest = image_.get();
@@ -160,7 +160,7 @@ DragSprite::DragSprite(DrawableWindow* window, const Rect& r, BmpBuf* picture, c
     }
     background_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
     shadow_ = NewBmpBuf(ref, r.width, r.height, BmpMem::kCompatible);
-    shadow_->Clear(255);
+    shadow_->Clear(BmpBuf::kWhite);
     EnsureScratch(r.width + 5, r.height + 5);
 }
 
@@ -264,11 +264,11 @@ Status DragSprite::MoveSprite(int x, int y) {
 
 int DragSprite::SpriteMouse(int action, int x, int y) {
     switch (action) {
-        case 1:
-        case 13:
+        case kMouseMove:
+        case kMouseDragLeft:
             MoveSprite(x, y).Report();
             return 0;
-        case 10:
+        case kMouseReleaseLeft:
             return 1;
         default:
             return 0;

@@ -21,6 +21,7 @@
 #include "graphics/background_ring.h"
 #include "graphics/drag_sprite_runs.h"
 #include "graphics/layer_namespace.h"
+#include "graphics/mouse_action.h"
 
 namespace win {
 struct DCPixels;
@@ -82,11 +83,11 @@ class DragSprite {
     void ShowSprite();
     void HideSprite();
     // Moves the sprite's top-left corner to (x - grab x, y - grab y). Fails
-    // with code 2 when there is no scratch surface for the move (or the sprite
+    // with kStatusNoMemory when there is no scratch surface for the move (or the sprite
     // is incomplete); then nothing is drawn and the sprite stays.
     Status MoveSprite(int x, int y);
-    // The mouse actions of a drag: 1 (moved) and 13 (left drag) move the
-    // sprite, 10 (left release) answers 1, the drag is over; others answer 0.
+    // The mouse actions of a drag (MouseAction): a move or a left drag moves the
+    // sprite; the left release answers 1, the drag is over; others answer 0.
     int SpriteMouse(int action, int x, int y);
 
     void SetGrab(int x, int y) {

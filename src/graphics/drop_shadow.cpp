@@ -101,7 +101,7 @@ void DarkenStrip(DC& dc, StripSurfaces& s, int x, int y, const win::POINT& origi
         win::BitBlt(s.under->Context()->Handle(), 0, 0, w, h, screen.Handle(), origin.x + x,
                     origin.y + y, win::SRCCOPY);
     }
-    s.black->Clear(0);
+    s.black->Clear(BmpBuf::kBlack);
     BmpBlit blit;
     blit.dest = s.under.get();
     blit.width = w;

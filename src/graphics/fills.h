@@ -17,8 +17,8 @@ win::RECT DrawingArea(const DC& dc, const Rect* r);
 
 void FillBrush(DC& dc, win::HBRUSH brush, const Rect* r = nullptr);
 void FillBrush(DC& dc, const Brush& brush, const Rect* r = nullptr);
-// Fills with a temporary solid brush of the colour (0x02000000 added asks
-// for the nearest colour of the selected palette).
+// Fills with a temporary solid brush of the colour (kNearestPaletteColour added
+// asks for the nearest colour of the selected palette).
 void FillColour(DC& dc, win::COLORREF colour, const Rect* r = nullptr);
 void FillAll(DC& dc, win::COLORREF colour);
 // A one-pixel frame just inside the rectangle.

@@ -246,7 +246,7 @@ void WriteDibHeader(DecodeJob& job, const win::BITMAPINFOHEADER& info) {
     job.dib->MakePalette();
 }
 
-// A write whose failure is this decode's error 36 rather than a report.
+// A write whose failure is this decode's kJpegWriteFailed rather than a report.
 bool WriteAll(FileStream& out, const void* data, std::size_t count) {
     Status written = out.Write(data, static_cast<long>(count));
     written.Dismiss();

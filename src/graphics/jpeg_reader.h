@@ -1,16 +1,17 @@
 // JPEG pictures: the JPEG data at an offset of a stream decoded into a Dib,
 // or written out as a complete BMP file into another stream.
 //
-// colours: 0 keeps full colour (24 bits per pixel), 256 reduces to at most
-// 235 colours, 16 maps to the fixed 20-colour table (both 8 bits per pixel).
+// colours: kJpegFullColour keeps full colour (24 bits per pixel), kJpegReduced
+// reduces to at most 235 colours, kJpegSixteen maps to the fixed 20-colour table
+// (both 8 bits per pixel).
 // flags: kJpegFastTransform (the decoder's fast integer inverse transform),
 // kJpegSystemPalette (map to the system palette's colours on a palette
 // display). palette: when given, the picture is mapped to exactly its
 // colours. progress: receives the percentage done, at most every 150 ms.
 // target: unused, the picture is always decoded at full size.
 //
-// A decoder error is code 31 with the decoder's error number as detail; out
-// of memory is code 2. Only one decode may run at a time.
+// A decoder error is kStatusJpegError with the decoder's error number as detail;
+// out of memory is kStatusNoMemory. Only one decode may run at a time.
 #pragma once
 
 #include "foundation/file_stream.h"
@@ -37,7 +38,8 @@ Status JpegToBmp(FileStream& in, long inOffset, FileStream& out, long outOffset,
                  unsigned flags, Pal* palette = nullptr, JpegProgress* progress = nullptr,
                  const Rect* target = nullptr);
 
-// The Status of a decoder error number (53: code 2; others: code 31).
+// The Status of a decoder error number (kJpegOutOfMemory: kStatusNoMemory; others:
+// kStatusJpegError).
 Status JpegErrorStatus(const JpegError& error);
 
 }  // namespace pw::gfx

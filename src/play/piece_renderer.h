@@ -40,8 +40,8 @@ class PieceRenderer {
     // turns quarter turns clockwise (0 to 3) and sets the new rotation. With a
     // pivot (a table point), the piece moves so that the point of the piece under
     // it stays there. fromCut marks the first preparation of a freshly cut cell
-    // (its mask cell is white already). Code 2 without memory for the scratch
-    // square; then nothing changes.
+    // (its mask cell is white already). kStatusNoMemory without memory for the
+    // scratch square; then nothing changes.
     Status RotatePiece(SPuz& piece, int turns, const Point* pivot = nullptr, bool fromCut = false);
 
     // Draws the piece at its table rectangle into dc; target is the bitmap behind dc

@@ -32,8 +32,8 @@ struct SpriteSource {
     ShadowSpec shadow{};
 };
 
-// The shown sprite of one piece in sprite; code 2 when one of its bitmaps could
-// not be made (the piece is left as it was).
+// The shown sprite of one piece in sprite; kStatusNoMemory when one of its bitmaps
+// could not be made (the piece is left as it was).
 Status MakePieceSprite(const SpriteSource& source, SPuz& piece,
                        std::unique_ptr<DragSprite>& sprite);
 

@@ -35,8 +35,8 @@ Status AtlasPainter::CreateAtlases(Puzzle&, int width, int height) {
         mask_.reset();
         return Status(kStatusNoMemory);
     }
-    image_->Clear(0);
-    mask_->Clear(255);
+    image_->Clear(BmpBuf::kBlack);
+    mask_->Clear(BmpBuf::kWhite);
     canvas_.imageAtlas = image_.get();
     canvas_.maskAtlas = mask_.get();
     return StatusOk;

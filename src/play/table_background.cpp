@@ -26,7 +26,6 @@ namespace {
 
 constexpr win::COLORREF kWhite = 0xFFFFFF;
 constexpr win::COLORREF kGrey = 0x808080;
-constexpr win::COLORREF kNearestPaletteColour = 0x02000000;
 constexpr int kDeepDisplayBits = 23;
 constexpr int kNarrowStripWidth = 8;
 constexpr int kNarrowStripBand = 4;
@@ -160,7 +159,7 @@ void TableBackground::PrepareTexture(int height) {
 bool TableBackground::PrepareTintedTexture(const DC& ref) {
     FileStream file(folder_, textureName_);
     Dib picture(const_cast<DC*>(&ref));
-    Status status = ReadJpeg(picture, file, 0, 0, 0);
+    Status status = ReadJpeg(picture, file, 0, kJpegFullColour, 0);
     if (status.Failed()) {
         status.Dismiss();  // not an error: the gradient replaces an unreadable texture
         return false;
@@ -267,13 +266,13 @@ void TableBackground::TileArea(DC& dc, const Rect& area, int phaseX, int phaseY)
 
 void TableBackground::PaintPlain(DC& dc, BackgroundWindow& window, const Rect& area) {
     if (window.HasController() && window.ColourDepth() > 4) SelectFramePalette(dc, window);
-    FillColour(dc, (colour1_ & 0x00FFFFFF) | kNearestPaletteColour, &area);
+    FillColour(dc, (colour1_ & kColourChannels) | kNearestPaletteColour, &area);
 }
 
 void TableBackground::FramePreviewArea(DC& dc, BackgroundWindow& window) {
     Rect preview{};
     if (!window.IsMainTable() || !window.FramedPreviewArea(preview)) return;
-    const win::COLORREF colour = colour1_ & 0x00FFFFFF;
+    const win::COLORREF colour = colour1_ & kColourChannels;
     unsigned style = colour == kGrey ? kBevelSunken | kBevelGreyPens : kBevelSunken;
     if (colour == kWhite) style += kBevelBlackFrame;
     Bevel(dc, &preview, kPreviewFrameWidth, style);

@@ -15,6 +15,7 @@
 
 #include "foundation/rect.h"
 #include "foundation/vstring.h"
+#include "graphics/colour_values.h"
 #include "platform/gdi/gdi.h"
 #include "play/layer_namespace.h"
 #include "puzzle/texture.h"
@@ -38,7 +39,6 @@ class TableBackground : public TextureTable {
     static constexpr std::uint32_t kRebuild = 0x80;
 
     // Colour 2 when there is none.
-    static constexpr win::COLORREF kNoColour = 0xFFFFFFFF;
     // Where the tile offsets start.
     static constexpr int kInitialTileOffset = 9999;
 

@@ -1,6 +1,7 @@
 #include "puzzle/bevel_pixel_writer.h"
 
 #include "graphics/bmp_buf.h"
+#include "graphics/colour_values.h"
 #include "graphics/dc_mem.h"
 #include "graphics/pack_colour.h"
 #include "graphics/pal.h"
@@ -11,8 +12,6 @@
 namespace pw::puzzle {
 
 namespace {
-
-constexpr win::COLORREF kPaletteRelative = 0x02000000;
 
 win::HDC ContextOf(BmpBuf* buf) {
     if (buf == nullptr || !buf->IsComplete()) return nullptr;
@@ -94,9 +93,9 @@ void BevelPixelWriter::WriteDevice(int x, int y, int intensity) {
     int px = 0;
     int py = 0;
     if (!SourceOf(x, y, &px, &py)) return;
-    const win::COLORREF source = win::GetPixel(pictureDC_, px, py) & 0x00FFFFFF;
+    const win::COLORREF source = win::GetPixel(pictureDC_, px, py) & kColourChannels;
     win::COLORREF shaded = ShadePixel(source, intensity);
-    if (paletteColours_) shaded |= kPaletteRelative;
+    if (paletteColours_) shaded |= kNearestPaletteColour;
     win::SetPixel(atlasDC_, x, y, shaded);
 }
 

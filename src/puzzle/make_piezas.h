@@ -45,18 +45,19 @@ constexpr int kMaxPieces = 32767;
 constexpr int kMaxAtlasSide = 32767;
 
 // The grid, the rotations and the tabs of the chosen grid option, seeded already
-// (SeedRandom). Cells and bodies are left in picture coordinates. Code 2 when the grid
-// has no pieces, more than kMaxPieces, or pieces without a pixel (more rows or columns
-// than the picture has pixels), or when memory for the pieces is lacking.
+// (SeedRandom). Cells and bodies are left in picture coordinates. kStatusBadGridOption
+// when the grid has no pieces, more than kMaxPieces, or pieces without a pixel (more rows
+// or columns than the picture has pixels); kStatusNoMemory when memory for the pieces is
+// lacking.
 Status CutGeometry(Puzzle& puzzle);
 
 // The atlas slots of the cut pieces; also sets the puzzle's largest cell side.
 AtlasLayout LayoutAtlas(Puzzle& puzzle);
 
 // The whole cut: CutGeometry, LayoutAtlas and, with a painter, the atlases and every
-// cell, row by row. Without a painter the cells stay in picture coordinates. Code 2
-// also for an atlas larger than kMaxAtlasSide; a painter's failure ends the cut with
-// its Status.
+// cell, row by row. Without a painter the cells stay in picture coordinates.
+// kStatusNoMemory also for an atlas larger than kMaxAtlasSide; a painter's failure ends the cut
+// with its Status.
 Status MakePiezas(Puzzle& puzzle, CutPainter* painter);
 
 }  // namespace pw::puzzle

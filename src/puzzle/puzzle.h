@@ -29,8 +29,10 @@ enum PuzzleOption : std::uint32_t {
     kOptionNoPreview = 0x200,
     kOptionDeformMask = 0x00FF0000,  // "NoDeform": any value here cuts plain rectangles
 };
-// The value "NoDeform" stores in the deform bits.
-constexpr std::uint32_t kOptionNoDeform = 4u << 16;
+// The deform value sits in the options from this bit on; "NoDeform" stores 4 there.
+constexpr int kOptionDeformShift = 16;
+constexpr std::uint32_t kNoDeformValue = 4;
+constexpr std::uint32_t kOptionNoDeform = kNoDeformValue << kOptionDeformShift;
 
 // Five options read from the puzzle file and a sixth, custom one.
 constexpr int kGridOptionCount = 6;

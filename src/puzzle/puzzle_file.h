@@ -12,7 +12,7 @@
 //
 // Everything in the file is outside data: a truncated section, a length or an
 // offset that points outside the file, or a record that would make a write
-// land inside the picture data refuses the file with code 20.
+// land inside the picture data refuses the file with kStatusBadFileKind.
 #pragma once
 
 #include <cstdint>
@@ -131,7 +131,7 @@ bool ReadScrambledAt(FileStream& stream, long position, void* buffer, long count
 // A required version as the user reads it: 305 is "3.5", 310 "3.1", 330 "3.3".
 VString ProgramVersionText(std::uint16_t version);
 
-// Code 20 with the file's name: the file is not a puzzle file we can read.
+// kStatusBadFileKind with the file's name: the file is not a puzzle file we can read.
 Status NotAPuzzleFile(const char* path);
 
 // Reads exactly count bytes; no when fewer are there.

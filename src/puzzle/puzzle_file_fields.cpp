@@ -19,11 +19,8 @@ namespace {
 constexpr const char* kHeaderSeparators = "/-";
 constexpr const char* kFieldSeparators = "/";
 constexpr int kMaxGridSide = 32767;
-constexpr std::uint8_t kNoDeformValue = 4;
 constexpr const char* kCreditMark = "Oxel Zebulako";
 constexpr const char* kCreditLine = "\xA9 Oxel Zebulako Quimbral";
-constexpr char kSlashStandIn = 0x03;
-constexpr char kLinkRectMark = 0x04;
 
 struct FlagWord {
     const char* word;
@@ -225,7 +222,7 @@ void ApplyPuzzleFile(const PuzzleDocument& document, const PuzzleFields& fields,
     puzzle.options |= fields.options;
     if (document.flags & kDocumentNoPreview) puzzle.options |= kOptionNoPreview;
     std::uint32_t deform = fields.noDeform ? kNoDeformValue : document.DeformValue();
-    puzzle.options = (puzzle.options & ~kOptionDeformMask) | (deform << 16);
+    puzzle.options = (puzzle.options & ~kOptionDeformMask) | (deform << kOptionDeformShift);
     if (fields.seed != 0) puzzle.seed = fields.seed;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/rect.h"
 #include "foundation/status.h"
 #include "foundation/vstring.h"
+#include "graphics/colour_values.h"
 #include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
 
@@ -20,8 +21,10 @@ namespace pw::puzzle {
 
 class Puzzle;
 
-// A colour the file does not give ("BkClr:" without a second or frame colour).
-inline constexpr std::uint32_t kNoColour = 0xFFFFFFFF;
+// In a "urlG:" value: the character that stands for "/" (which would end the value), and
+// the mark between the link text and the link's rectangle.
+inline constexpr char kSlashStandIn = 0x03;
+inline constexpr char kLinkRectMark = 0x04;
 
 // The texture of a puzzle without "Texture:".
 inline constexpr const char* kDefaultTexture = "tex_0.jpg";
@@ -55,11 +58,13 @@ struct PuzzleFields {
 };
 
 // The header step: "nocustom", "Tit:", "Med0:" ... "Med4:" and "NoPreview" into
-// the document. A grid option outside 0 to 32767 is code 20 with the path.
+// the document. A grid option outside 0 to 32767 is kStatusBadFileKind
+// with the path.
 Status ReadHeaderFields(PuzzleDocument& document, const char* path);
 
 // The field step on the document's field text. A "F:" that is not a plain file
-// name is code 20; a screen smaller than "MinRes:" is code 1002 with the value.
+// name is kStatusBadFileKind; a screen smaller than "MinRes:" is kStatusScreenTooSmall
+// with the value.
 Status ReadPuzzleFields(const PuzzleDocument& document, ScreenSize screen, PuzzleFields& fields);
 
 // The screen's size as the system reports it.

@@ -56,11 +56,17 @@ struct PuzzleKey {
     int number;  // 1, 2 or 3; 0 for none
 };
 
-// Bit 0x01 or 0x08: key 1; else bit 0x10: key 2; else bit 0x04: key 3; else none.
+// The bits of a puzzle file's kind byte that choose its scrambling key, in the order they
+// are tested; a kind byte without any of them is stored as it is.
+inline constexpr std::uint8_t kKindKey1 = 0x01;
+inline constexpr std::uint8_t kKindKey1Too = 0x08;
+inline constexpr std::uint8_t kKindKey2 = 0x10;
+inline constexpr std::uint8_t kKindKey3 = 0x04;
+
 constexpr PuzzleKey PuzzleKeyForKind(std::uint8_t kind) {
-    if (kind & (0x01 | 0x08)) return {kMaskedPuzzleKey1.bytes, sizeof kPuzzleKey1, 1};
-    if (kind & 0x10) return {kMaskedPuzzleKey2.bytes, sizeof kPuzzleKey2, 2};
-    if (kind & 0x04) return {kMaskedPuzzleKey3.bytes, sizeof kPuzzleKey3, 3};
+    if (kind & (kKindKey1 | kKindKey1Too)) return {kMaskedPuzzleKey1.bytes, sizeof kPuzzleKey1, 1};
+    if (kind & kKindKey2) return {kMaskedPuzzleKey2.bytes, sizeof kPuzzleKey2, 2};
+    if (kind & kKindKey3) return {kMaskedPuzzleKey3.bytes, sizeof kPuzzleKey3, 3};
     return {nullptr, 0, 0};
 }
 

@@ -11,6 +11,7 @@
 #include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_file_picture.h"
+#include "puzzle/puzzle_keys.h"
 
 namespace pw::puzzle {
 
@@ -19,7 +20,7 @@ struct PuzzleFileContent {
     std::uint16_t requiredVersion = kDefaultPuzzleFileVersion;
     std::string title;  // written from version 199 on
     std::uint16_t reserved = 0;
-    std::uint8_t kind = 0x01;  // picks the scrambling key
+    std::uint8_t kind = kKindKey1;  // picks the scrambling key
     std::string fieldText;
     std::string giftMessage;  // written from version 260 on
     std::uint8_t block1[kPuzzleBlockBytes] = {};
@@ -38,8 +39,8 @@ const char* PuzzleContentProblem(const PuzzleFileContent& content);
 // The file's bytes, scrambled as stored. The content must be writable.
 std::vector<std::uint8_t> EncodePuzzleFile(const PuzzleFileContent& content);
 
-// Creates (or empties) the file and writes the content; code 20 with the
-// problem when the content cannot be written.
+// Creates (or empties) the file and writes the content; kStatusBadArgument with
+// the problem, and nothing written, when the content does not fit the format.
 Status WritePuzzleFile(const char* path, const PuzzleFileContent& content);
 
 // Builds a field text: every field starts with "/", and a "/" inside a value

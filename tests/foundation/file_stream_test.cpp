@@ -109,10 +109,10 @@ TEST_F(FileStreamTest, AutomaticOpenOfAReadOnlyFileReads) {
     char buffer[8] = {};
     EXPECT_EQ(stream.Read(buffer, 4), 4);
     EXPECT_STREQ(buffer, "data");
-    EXPECT_FALSE(stream.CanAccess(2));
-    EXPECT_TRUE(stream.CanAccess(1));
+    EXPECT_FALSE(stream.CanAccess(FileStream::kMayWrite));
+    EXPECT_TRUE(stream.CanAccess(FileStream::kMayRead));
     EXPECT_TRUE(stream.SetWritable(true));
-    EXPECT_TRUE(stream.CanAccess(3));
+    EXPECT_TRUE(stream.CanAccess(FileStream::kMayRead | FileStream::kMayWrite));
     EXPECT_EQ(boxes.Count(), 0);
 }
 

@@ -308,7 +308,7 @@ TEST_P(BlitFormatTest, AlphaTakesSourceSecondOrTheirBlendByTheMask) {
     Pixels(*dest).FillColour(win::RGB(9, 9, 9));
     Pixels(*src).FillColour(win::RGB(200, 100, 40));
     Pixels(*second).FillColour(win::RGB(0, 50, 240));
-    mask->Clear(0);
+    mask->Clear(BmpBuf::kBlack);
     Pixels m(*mask);
     const std::uint32_t full = gPixelFormat.blueMask;
     // A mask whose blue part is half of full: k = 128.
@@ -337,7 +337,7 @@ TEST_P(BlitFormatTest, AlphaWithoutSecondBlendsIntoTheDestination) {
     auto mask = Surface(11, 7);
     Pixels(*dest).FillColour(win::RGB(0, 50, 240));
     Pixels(*src).FillColour(win::RGB(200, 100, 40));
-    mask->Clear(255);
+    mask->Clear(BmpBuf::kWhite);
     Pixels(*mask).Set(1, 1, 0);
     BmpBlit blit = Record(dest.get(), src.get(), mask.get());
     blit.Alpha();
@@ -353,7 +353,7 @@ TEST_P(BlitFormatTest, CutOutBlackensWhereTheMaskIsFull) {
     auto mask = Surface(11, 7);
     Pixels(*src).FillColour(win::RGB(200, 100, 40));
     Pixels(*dest).FillColour(win::RGB(1, 1, 1));
-    mask->Clear(0);
+    mask->Clear(BmpBuf::kBlack);
     Pixels m(*mask);
     m.Set(1, 1, 0xFFFFFF);
     m.Set(2, 1, gPixelFormat.blueMask & 0xFF);
@@ -455,7 +455,7 @@ TEST_F(BlitTest, AlphaIntoAContextGoesThroughATemporarySurface) {
     Pixels(*target).FillColour(win::RGB(1, 2, 3));
     Pixels(*src).FillColour(win::RGB(200, 0, 0));
     Pixels(*second).FillColour(win::RGB(0, 0, 200));
-    mask->Clear(0);
+    mask->Clear(BmpBuf::kBlack);
     Pixels(*mask).Set(1, 0, 0xFF);
     BmpBlit blit;
     blit.destDC = target->Context();
@@ -484,7 +484,7 @@ TEST_F(BlitTest, ClippedSourceLandsAtItsPlaceOnTheContext) {
     Pixels(*target).FillColour(win::RGB(1, 2, 3));
     Pixels(*src).FillColour(win::RGB(200, 0, 0));
     auto mask = Surface(8, 8);
-    mask->Clear(0);
+    mask->Clear(BmpBuf::kBlack);
     BmpBlit blit;
     blit.destDC = target->Context();
     blit.destX = 5;
@@ -554,8 +554,8 @@ class ShadowTest : public SurfaceFixture {
         SurfaceFixture::SetUp();
         shape_ = Surface(16, 12);
         shadow_ = Surface(16, 12);
-        shape_->Clear(255);
-        shadow_->Clear(255);
+        shape_->Clear(BmpBuf::kWhite);
+        shadow_->Clear(BmpBuf::kWhite);
     }
     void ShapeRect(int x, int y, int w, int h) {
         for (int i = y; i < y + h; ++i) {
@@ -761,7 +761,7 @@ TEST_P(BlitFallbackTest, TintNeedsDirectPixels) {
 TEST_P(BlitFallbackTest, ShadowMaskStipplesTheShiftedShape) {
     auto shape = Filled(kWhite);
     auto shadow = Surface(8, 8);
-    shadow->Clear(255);
+    shadow->Clear(BmpBuf::kWhite);
     const win::RECT inside{0, 0, 2, 2};
     win::HBRUSH black = win::CreateSolidBrush(kBlack);
     win::FillRect(shape->Context()->Handle(), &inside, black);

@@ -128,7 +128,7 @@ TEST_P(BmpBufFormatTest, SectionLayoutIsBottomUpWithPaddedRows) {
 TEST_P(BmpBufFormatTest, PutPixelShowsThroughThePlatform) {
     std::unique_ptr<BmpBuf> buf = Surface(9, 7);
     BmpBufDIB& direct = Direct(*buf);
-    buf->Clear(0);
+    buf->Clear(BmpBuf::kBlack);
     const struct {
         int x, y;
         win::COLORREF colour;
@@ -154,7 +154,7 @@ TEST_P(BmpBufFormatTest, PutPixelShowsThroughThePlatform) {
 TEST_P(BmpBufFormatTest, PutPixelOutsideTheSurfaceChangesNothing) {
     std::unique_ptr<BmpBuf> buf = Surface(4, 4);
     BmpBufDIB& direct = Direct(*buf);
-    buf->Clear(0);
+    buf->Clear(BmpBuf::kBlack);
     const int outside[][2] = {{-1, 0}, {0, -1}, {4, 0}, {0, 4}, {100000, 2}};
     for (const auto& p : outside)
         PutPixel(direct, p[0], p[1], 255, 255, 255);
@@ -177,7 +177,7 @@ TEST_F(BmpBufFailureTest, RefusedSectionLeavesAnIncompleteSurface) {
     ASSERT_NE(buf, nullptr);
     EXPECT_FALSE(buf->IsComplete());
     EXPECT_EQ(buf->Width(), 0);
-    buf->Clear(255);
+    buf->Clear(BmpBuf::kWhite);
 }
 
 }  // namespace

@@ -391,7 +391,7 @@ TEST_F(BmpMemTest, PaintWindowIntoShiftsTheWindowOntoTheBitmap) {
 TEST_F(BmpMemTest, PaintWindowIntoMovesTheSurfaceOriginForThePaint) {
     std::unique_ptr<BmpBuf> surface = NewBmpBuf(screen_dc_, 100, 80);
     ASSERT_TRUE(surface->IsComplete());
-    surface->Clear(255);
+    surface->Clear(BmpBuf::kWhite);
     PaintingWindow window;
     surface->Context()->PaintWindowInto(window, MakeRect(40, 30, 100, 80), surface.get());
     EXPECT_EQ(window.seenOrigin, MakeRect(-40, -30, 0, 0));

@@ -105,8 +105,8 @@ class DragSpriteTest : public SurfaceFixture, public ::testing::WithParamInterfa
     void MakePiece(int w, int h) {
         picture_ = Surface(w, h);
         mask_ = Surface(w, h);
-        picture_->Clear(0);
-        mask_->Clear(255);
+        picture_->Clear(BmpBuf::kBlack);
+        mask_->Clear(BmpBuf::kWhite);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 if (!InShape(x, y)) continue;
@@ -342,9 +342,11 @@ TEST_P(DragSpriteTest, SpriteMouseMovesWithTheGrabAndEndsOnRelease) {
         int answer;
         Rect after;
     } cases[] = {
-        {1, 120, 110, 0, MakeRect(113, 105, kW, kH)}, {13, 125, 111, 0, MakeRect(118, 106, kW, kH)},
-        {10, 10, 10, 1, MakeRect(118, 106, kW, kH)},  {3, 10, 10, 0, MakeRect(118, 106, kW, kH)},
-        {14, 10, 10, 0, MakeRect(118, 106, kW, kH)},
+        {kMouseMove, 120, 110, 0, MakeRect(113, 105, kW, kH)},
+        {kMouseDragLeft, 125, 111, 0, MakeRect(118, 106, kW, kH)},
+        {kMouseReleaseLeft, 10, 10, 1, MakeRect(118, 106, kW, kH)},
+        {kMousePressLeft, 10, 10, 0, MakeRect(118, 106, kW, kH)},
+        {kMouseDragRight, 10, 10, 0, MakeRect(118, 106, kW, kH)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sprite->SpriteMouse(c.action, c.x, c.y), c.answer) << "action " << c.action;

@@ -33,7 +33,10 @@ const Drawing kDrawings[] = {
      [](Canvas& c, Canvas&) {
          Gradient(c.dc(), MakeRect(0, 0, 30, 10), 0, win::RGB(255, 255, 255), 256);
      }},
-    {"Bevel", [](Canvas& c, Canvas&) { Bevel(c.dc(), nullptr, 2, 0x001D | 0x0200, 5); }},
+    {"Bevel",
+     [](Canvas& c, Canvas&) {
+         Bevel(c.dc(), nullptr, 2, kBevelGreyField | kBevelBlackWhiteInner, 5);
+     }},
     {"MaskedBelow",
      [](Canvas& c, Canvas& strip) {
          MaskedBelow(c.dc(), 1, 1, strip.bitmap(), MakeRect(0, 0, 4, 4));

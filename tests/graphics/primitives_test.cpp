@@ -204,7 +204,7 @@ TEST_P(Bevels, BlackFrameSunkenWithoutBottomRightEdge) {
     ASSERT_TRUE(canvas.Ok());
     Pen light(kLightGrey);
     Pen dark(kDarkGrey);
-    Bevel(canvas.dc(), nullptr, 1, 0x001D, kBlue, &light, &dark);
+    Bevel(canvas.dc(), nullptr, 1, kBevelGreyField, kBlue, &light, &dark);
     EXPECT_EQ(DiffPicture(canvas,
                           {"KKKKKKKKKK", "KDDDDDDDDK", "KDBBBBBBBK", "KDBBBBBBBK", "KDBBBBBBBK",
                            "KDBBBBBBBK", "KDBBBBBBBK", "KDBBBBBBBK", "KDBBBBBBBK", "KKKKKKKKKK"},

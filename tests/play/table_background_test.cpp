@@ -40,7 +40,7 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 constexpr int kTextureWidth = 37;
 constexpr int kTextureHeight = 23;
-constexpr win::COLORREF kNone = TableBackground::kNoColour;
+constexpr win::COLORREF kNone = kNoColour;
 
 class TestTable : public BackgroundWindow {
   public:

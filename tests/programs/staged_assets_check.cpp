@@ -80,7 +80,7 @@ void CheckWave(const fs::path& path) {
 
 bool Decode(const fs::path& path, Dib& picture) {
     FileStream stream(path.string().c_str());
-    Status status = ReadJpeg(picture, stream, 0, 0, 0);
+    Status status = ReadJpeg(picture, stream, 0, kJpegFullColour, 0);
     if (status.Failed()) {
         Problem(path.filename().string() + " does not decode: " + status.Text());
         return false;
@@ -123,7 +123,7 @@ class KeepingDecoder : public PictureDecoder {
                    static_cast<std::streamsize>(picture.bytes.size()));
         Dib decoded;
         FileStream stream(scratch_.string().c_str());
-        Status status = ReadJpeg(decoded, stream, 0, 0, 0);
+        Status status = ReadJpeg(decoded, stream, 0, kJpegFullColour, 0);
         if (status.Ok()) width = decoded.Width();
         return status;
     }

@@ -144,7 +144,8 @@ TEST(CutGeometryTest, NoRotableKeepsRotationsAndDrawsNoTurns) {
 }
 
 TEST(CutGeometryTest, NoDeformLeavesPlainRectangles) {
-    const std::uint32_t deformValues[] = {kOptionNoDeform, 1u << 16, 0xFFu << 16};
+    const std::uint32_t deformValues[] = {kOptionNoDeform, 1u << kOptionDeformShift,
+                                          0xFFu << kOptionDeformShift};
     for (std::uint32_t deform : deformValues) {
         Puzzle puzzle = Cut(400, 300, 3, 4, 7, kOptionPreviewFrame | deform);
         EXPECT_TRUE(puzzle.shapes.empty());

@@ -26,7 +26,7 @@ class OutlineMaskTest : public PieceCanvasFixture, public ::testing::WithParamIn
     std::unique_ptr<BmpBuf> WhiteMask(int w, int h) {
         std::unique_ptr<BmpBuf> mask = Surface(w, h, GetParam().mode);
         EXPECT_TRUE(mask->IsComplete());
-        mask->Clear(255);
+        mask->Clear(BmpBuf::kWhite);
         return mask;
     }
 };

@@ -253,7 +253,7 @@ TEST_F(BevelTest, DirectAndDeviceModesAgreeAndStayOnThePiece) {
             SetColour(*directPicture, x, y, GradientColour(x, y));
     }
     Fill(*directImage, kMarker);
-    mask->Clear(255);
+    mask->Clear(BmpBuf::kWhite);
 
     std::vector<SPuz> devicePieces = puzzle.pieces;
     PieceCanvas direct;

@@ -99,7 +99,7 @@ TEST_F(PuzzleFileTest, KindWithoutKeyBitsStoresEverythingAsItIs) {
     ASSERT_EQ(Open(WriteBytes(bytes), document, fields), kStatusOk);
     EXPECT_STREQ(fields.title, "Harbour at dusk");
 
-    content.kind = 0x01;
+    content.kind = kKindKey1;
     Bytes scrambledBytes = EncodePuzzleFile(content);
     std::string scrambled(scrambledBytes.begin(), scrambledBytes.end());
     EXPECT_EQ(scrambled.find("PUZZ"), std::string::npos);
@@ -123,7 +123,7 @@ TEST_F(PuzzleFileTest, KindBytePicksTheKeyByItsBits) {
 // 1024 bytes; a field text of 3000 bytes crosses the boundary.
 TEST_F(PuzzleFileTest, ScramblingFollowsTheFileLayoutAcrossPosition1024) {
     PuzzleFileContent content = SampleContent();
-    content.kind = 0x10;
+    content.kind = kKindKey2;
     content.fieldText = "/Tit:" + std::string(3000, 'a');
     PuzzleFileContent plainContent = content;
     plainContent.kind = 0x02;
@@ -380,7 +380,7 @@ TEST_F(PuzzleFileTest, FileFieldsReachThePuzzle) {
     EXPECT_EQ(puzzle.seed, 77u);
     EXPECT_EQ(puzzle.options & 0xFFFF,
               static_cast<std::uint32_t>(kOptionPreviewFrame | kOptionNoHelp | kOptionNoPreview));
-    EXPECT_EQ(puzzle.options & kOptionDeformMask, 9u << 16);
+    EXPECT_EQ(puzzle.options & kOptionDeformMask, 9u << kOptionDeformShift);
     EXPECT_FALSE(puzzle.Deforms());
 
     fields.noDeform = true;

@@ -12,6 +12,7 @@
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
 #include "puzzle/make_piezas.h"
+#include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_writer.h"
 #include "tool_args.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr const char* kFlagNames[] = {"NoRotable", "NoHelp",      "NoPreview",
                                       "ImgFull",   "ScatterFull", "NoDeform"};
-constexpr char kSlashStandIn = 0x03;
-constexpr char kLinkRectMark = 0x04;
 
 struct MakeRequest {
     const char* out = nullptr;

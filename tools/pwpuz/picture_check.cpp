@@ -17,7 +17,7 @@ Status Decode(const char* path, bool bmp) {
     Status status = stream.Open(FileStream::kReadOnly);
     if (status.Failed()) return status;
     Dib dib;
-    status = bmp ? ReadBmp(dib, stream, 0) : ReadJpeg(dib, stream, 0, 0, 0);
+    status = bmp ? ReadBmp(dib, stream, 0) : ReadJpeg(dib, stream, 0, kJpegFullColour, 0);
     stream.Close().Dismiss();  // only read: a failed close loses nothing
     return status;
 }

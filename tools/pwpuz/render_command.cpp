@@ -101,8 +101,9 @@ class DibDecoder : public PictureDecoder {
         FileStream stream(scratch_.c_str());
         Status status = stream.Open(FileStream::kReadOnly);
         if (status.Failed()) return status;
-        status = picture.format == PictureFormat::kBmp ? ReadBmp(dib_, stream, 0)
-                                                       : ReadJpeg(dib_, stream, 0, 0, 0);
+        status = picture.format == PictureFormat::kBmp
+                     ? ReadBmp(dib_, stream, 0)
+                     : ReadJpeg(dib_, stream, 0, kJpegFullColour, 0);
         stream.Close().Dismiss();  // only read: a failed close loses nothing
         return status;
     }
