@@ -46,7 +46,7 @@ void RunRop(benchmark::State& state, DWORD rop) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Surface32 source(w, h), dest(w, h);
     HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
-    HGDIOBJ old_brush = SelectObject(dest.dc, brush);
+    HGDIOBJ oldBrush = SelectObject(dest.dc, brush);
     const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
     const double baseline = MemcpySeconds(bytes);
     double best = 1e9;
@@ -58,7 +58,7 @@ void RunRop(benchmark::State& state, DWORD rop) {
     }
     state.counters["x_memcpy"] = best / baseline;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    SelectObject(dest.dc, old_brush);
+    SelectObject(dest.dc, oldBrush);
     DeleteObject(brush);
 }
 

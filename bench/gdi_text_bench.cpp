@@ -23,17 +23,17 @@ class TextCanvas {
         void* pixels = nullptr;
         dc_ = CreateCompatibleDC(nullptr);
         bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        old_bitmap_ = SelectObject(dc_, bitmap_);
+        oldBitmap_ = SelectObject(dc_, bitmap_);
         font_ = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, quality, FF_SWISS,
                             "Arial");
-        old_font_ = SelectObject(dc_, font_);
+        oldFont_ = SelectObject(dc_, font_);
         PatBlt(dc_, 0, 0, 640, 48, WHITENESS);
         SetBkMode(dc_, TRANSPARENT);
         TextOutA(dc_, 0, 0, kLine, 40);  // renders and caches the glyphs
     }
     ~TextCanvas() {
-        SelectObject(dc_, old_font_);
-        SelectObject(dc_, old_bitmap_);
+        SelectObject(dc_, oldFont_);
+        SelectObject(dc_, oldBitmap_);
         DeleteObject(font_);
         DeleteObject(bitmap_);
         DeleteDC(dc_);
@@ -44,7 +44,7 @@ class TextCanvas {
     HDC dc_;
     HBITMAP bitmap_;
     HFONT font_;
-    HGDIOBJ old_bitmap_, old_font_;
+    HGDIOBJ oldBitmap_, oldFont_;
 };
 
 void DrawLineRepeatedly(benchmark::State& state, const TextCanvas& canvas) {

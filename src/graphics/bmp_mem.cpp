@@ -74,10 +74,10 @@ void BmpMem::Adopt(win::HBITMAP handle, int x, int y, int w, int h) {
     h_ = h != -1 ? h : info.bmHeight;
 }
 
-void BmpMem::Load(win::HMODULE module, int resource_id) {
+void BmpMem::Load(win::HMODULE module, int resourceId) {
     Release();
     win::HBITMAP loaded =
-        win::LoadBitmapA(module, win::MAKEINTRESOURCEA(static_cast<win::WORD>(resource_id)));
+        win::LoadBitmapA(module, win::MAKEINTRESOURCEA(static_cast<win::WORD>(resourceId)));
     Adopt(loaded, -1, -1, -1, -1);
     flags_ |= kOwned;
 }

@@ -49,7 +49,7 @@ class BmpMem : public GdiObj {
     // (0, 0) and the size read from the bitmap unless they are -1.
     void Adopt(win::HBITMAP handle, int x = -1, int y = -1, int w = -1, int h = -1);
     // Loads a bitmap resource; the bitmap owns it.
-    void Load(win::HMODULE module, int resource_id);
+    void Load(win::HMODULE module, int resourceId);
     // Takes over a bitmap the caller made (a pixel surface's section): owned,
     // with a DCMem of its own compatible with ref, like a created bitmap.
     void Attach(const DC& ref, win::HBITMAP handle);

@@ -4,16 +4,16 @@
 namespace pw::gfx {
 
 namespace {
-WindowRegistry* g_registry = nullptr;
+WindowRegistry* gRegistry = nullptr;
 }
 
 WindowRegistry* WindowRegistry::Current() {
-    return g_registry;
+    return gRegistry;
 }
 
 WindowRegistry* WindowRegistry::Install(WindowRegistry* registry) {
-    WindowRegistry* previous = g_registry;
-    g_registry = registry;
+    WindowRegistry* previous = gRegistry;
+    gRegistry = registry;
     return previous;
 }
 

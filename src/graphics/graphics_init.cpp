@@ -62,8 +62,8 @@ bool ReadScreenHeader(const DC& screen, HeaderWithMasks* out) {
     return ok;
 }
 
-// Steps 2 and 3 of the probe: the display's format, with false when direct
-// mode is ruled out. Only 2, 3 or 4 bytes per pixel can be written directly.
+// The display's pixel format, with false when direct mode is ruled out (a palette
+// display). Only 2, 3 or 4 bytes per pixel can be written directly.
 bool ReadDisplayFormat(const DC& screen, PixelFormat* format) {
     HeaderWithMasks read;
     if (!ReadScreenHeader(screen, &read)) return false;
@@ -101,7 +101,8 @@ bool ScreenShowsSurface(const DC& screen, BmpBuf& small, win::COLORREF c1, win::
     return SameShownColour(read1, c1) && SameShownColour(read2, c2);
 }
 
-// Step 4: direct mode is tried on; false when it does not hold up.
+// Direct mode is switched on for a trial: false when pixels written straight into a
+// surface do not reach the screen as the platform shows them.
 bool DirectModeHolds(const DC& screen) {
     BmpBufDIB big(screen, 200, 200);
     if (!big.IsComplete()) return false;

@@ -12,7 +12,7 @@ namespace pw::gfx {
 
 namespace {
 
-Pal* g_current = nullptr;
+Pal* gCurrent = nullptr;
 
 constexpr int kDefaultStandardCount = 236;
 constexpr int kCubeEntries = 216;
@@ -43,7 +43,7 @@ Pal::~Pal() {
     if (owner_ != nullptr && registry != nullptr && registry->IsRegistered(owner_)) {
         owner_->SendWindowEvent(kEventPaletteGone, this);
     }
-    if (g_current == this) g_current = nullptr;
+    if (gCurrent == this) gCurrent = nullptr;
     DeleteHandle();
 }
 
@@ -92,7 +92,7 @@ void Pal::SetEntry(int index, win::COLORREF colour) {
 
 void Pal::Select(DC& dc) {
     if (handle_ != nullptr) win::SelectPalette(dc.Handle(), handle_, 0);
-    g_current = this;
+    gCurrent = this;
 }
 
 void Pal::Realize(DC& dc) {
@@ -106,17 +106,17 @@ void Pal::SelectAndRealize(Pal* pal, DC& dc) {
 }
 
 Pal* Pal::Current() {
-    return g_current;
+    return gCurrent;
 }
 
 namespace {
 
-bool g_realizing = false;
+bool gRealizing = false;
 
 class RealizingGuard {
   public:
-    RealizingGuard() { g_realizing = true; }
-    ~RealizingGuard() { g_realizing = false; }
+    RealizingGuard() { gRealizing = true; }
+    ~RealizingGuard() { gRealizing = false; }
     RealizingGuard(const RealizingGuard&) = delete;
     RealizingGuard& operator=(const RealizingGuard&) = delete;
 };
@@ -131,7 +131,7 @@ void RealizeIn(DrawableWindow& window) {
 
 void RealizeAll() {
     WindowRegistry* registry = WindowRegistry::Current();
-    if (g_realizing || registry == nullptr) return;
+    if (gRealizing || registry == nullptr) return;
     RealizingGuard guard;
     // Handlers may create or destroy windows, so the list is taken first and
     // each window is checked again before it is told.

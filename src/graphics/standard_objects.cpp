@@ -23,7 +23,7 @@ Objects& Store() {
     static Objects* objects = new Objects;
     return *objects;
 }
-win::COLORREF g_tableColour = win::RGB(224, 224, 224);
+win::COLORREF gTableColour = win::RGB(224, 224, 224);
 
 constexpr std::uint16_t kChecker[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 constexpr std::uint16_t kInverseChecker[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
@@ -55,7 +55,7 @@ void StandardObjects::Make() {
     o.whiteBrush = SolidBrush(win::RGB(255, 255, 255));
     o.blackBrush = SolidBrush(win::RGB(0, 0, 0));
     o.lightGreyBrush = SolidBrush(win::RGB(192, 192, 192));
-    o.tableBrush = SolidBrush(g_tableColour);
+    o.tableBrush = SolidBrush(gTableColour);
     o.greyBrush = SolidBrush(win::RGB(128, 128, 128));
     o.darkGreyBrush = SolidBrush(win::RGB(96, 96, 96));
     o.buttonFaceBrush = SolidBrush(win::GetSysColor(win::COLOR_BTNFACE));
@@ -116,11 +116,11 @@ Brush* StandardObjects::InverseCheckerBrush() {
 }
 
 void StandardObjects::SetTableColour(win::COLORREF colour) {
-    g_tableColour = colour;
+    gTableColour = colour;
 }
 
 win::COLORREF StandardObjects::TableColour() {
-    return g_tableColour;
+    return gTableColour;
 }
 
 }  // namespace pw::gfx

@@ -82,7 +82,8 @@ Status TooNew(std::uint16_t requiredVersion) {
     return Status(kStatusNeedsNewerVersion, ProgramVersionText(requiredVersion));
 }
 
-// Steps 3 and 4 of reading: versions, title, reserved word and kind byte.
+// The part of the header read as stored: versions, title, reserved word and the kind
+// byte, which chooses the key for everything after it.
 Status ReadLeadingHeader(HeaderReader& reader, PuzzleDocument& document, const char* path) {
     if (!reader.Word(document.version) || !reader.Word(document.requiredVersion)) {
         return NotAPuzzleFile(path);
@@ -100,7 +101,7 @@ Status ReadLeadingHeader(HeaderReader& reader, PuzzleDocument& document, const c
     return StatusOk;
 }
 
-// Steps 5 to 8: tag, texts, blocks and record.
+// The scrambled rest of the header: tag, texts, blocks and the picture record.
 Status ReadTaggedHeader(HeaderReader& reader, FileStream& stream, PuzzleDocument& document,
                         const char* path) {
     char tag[4];

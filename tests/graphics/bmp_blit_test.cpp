@@ -261,13 +261,13 @@ TEST_P(BlitFormatTest, ByteOperationsCombineEveryByteOfTheBlockAndNothingElse) {
         const auto secondBefore = Pixels(*second).Bytes();
         BmpBlit blit = Record(dest.get(), src.get(), mask.get(), second.get());
         (blit.*op.run)();
-        const bool and_only = op.run == &BmpBlit::And;
+        const bool andOnly = op.run == &BmpBlit::And;
         ExpectBlockBytes(*dest, destBefore, [&](int j, int i, int k) {
             const std::uint8_t d = destBefore[DirectSurface(dest.get())->PixelAt(3 + j, 2 + i) -
                                               DirectSurface(dest.get())->Pixels() + k];
             const std::uint8_t s = byteAt(*src, 1 + j, 1 + i, k);
             const std::uint8_t m = byteAt(*mask, 1 + j, 1 + i, k);
-            return static_cast<std::uint8_t>(and_only ? (d & s) : ((d & m) ^ s));
+            return static_cast<std::uint8_t>(andOnly ? (d & s) : ((d & m) ^ s));
         });
         if (op.run != &BmpBlit::Masked2) {
             EXPECT_EQ(Pixels(*second).Bytes(), secondBefore);

@@ -42,12 +42,12 @@ class BmpMemTest : public HeadlessFixture {
         PatFill(*bitmap.Context(), &brush);
     }
 
-    DCScreen screen_dc_;
+    DCScreen screenDC_;
 };
 
 TEST_F(BmpMemTest, CreateTakesMissingSizesFromTheReference) {
     const Rect size = MakeRect(0, 0, 40, 30);
-    DCMem sized(screen_dc_, &size);
+    DCMem sized(screenDC_, &size);
     struct Case {
         int w, h, expectW, expectH;
     } cases[] = {{12, 7, 12, 7}, {0, 7, 40, 7}, {12, 0, 12, 30}, {-1, -1, 40, 30}};
@@ -64,8 +64,8 @@ TEST_F(BmpMemTest, CreateTakesMissingSizesFromTheReference) {
 }
 
 TEST_F(BmpMemTest, MonochromeModeMakesOneBitPerPixel) {
-    BmpMem mono(screen_dc_, 10, 10, BmpMem::kMonochrome);
-    BmpMem colour(screen_dc_, 10, 10);
+    BmpMem mono(screenDC_, 10, 10, BmpMem::kMonochrome);
+    BmpMem colour(screenDC_, 10, 10);
     win::BITMAP info{};
     ASSERT_NE(win::GetObjectA(mono.Handle(), sizeof(info), &info), 0);
     EXPECT_EQ(info.bmBitsPixel, 1);
@@ -74,12 +74,12 @@ TEST_F(BmpMemTest, MonochromeModeMakesOneBitPerPixel) {
 }
 
 TEST_F(BmpMemTest, SelectionKeepsTheBitmapTheContextFirstHeld) {
-    DCMem memory(screen_dc_);
+    DCMem memory(screenDC_);
     const win::HGDIOBJ original = win::GetCurrentObject(memory.Handle(), win::OBJ_BITMAP);
     BmpMem a;
     BmpMem b;
-    a.Adopt(win::CreateCompatibleBitmap(screen_dc_.Handle(), 5, 5));
-    b.Adopt(win::CreateCompatibleBitmap(screen_dc_.Handle(), 8, 6));
+    a.Adopt(win::CreateCompatibleBitmap(screenDC_.Handle(), 5, 5));
+    b.Adopt(win::CreateCompatibleBitmap(screenDC_.Handle(), 8, 6));
     memory.Select(&a);
     memory.Select(&a);  // the same bitmap again changes nothing
     EXPECT_EQ(memory.InitialBitmap(), original);
@@ -98,11 +98,11 @@ TEST_F(BmpMemTest, SelectionKeepsTheBitmapTheContextFirstHeld) {
 }
 
 TEST_F(BmpMemTest, SelectRawUnlinksTheSelectedBitmap) {
-    DCMem memory(screen_dc_);
+    DCMem memory(screenDC_);
     BmpMem a;
-    a.Adopt(win::CreateCompatibleBitmap(screen_dc_.Handle(), 5, 5));
+    a.Adopt(win::CreateCompatibleBitmap(screenDC_.Handle(), 5, 5));
     memory.Select(&a);
-    win::HBITMAP raw = win::CreateCompatibleBitmap(screen_dc_.Handle(), 3, 3);
+    win::HBITMAP raw = win::CreateCompatibleBitmap(screenDC_.Handle(), 3, 3);
     EXPECT_EQ(memory.SelectRaw(raw), a.Handle());
     EXPECT_EQ(a.Context(), nullptr);
     EXPECT_EQ(memory.SelectedBitmap(), nullptr);
@@ -116,10 +116,10 @@ TEST_F(BmpMemTest, SelectRawUnlinksTheSelectedBitmap) {
 TEST_F(BmpMemTest, ABitmapSelectedElsewhereLeavesItsFormerContext) {
     ErrorCapture boxes;
     {
-        BmpMem created(screen_dc_, 6, 6);
+        BmpMem created(screenDC_, 6, 6);
         DCMem* own = created.Context();
         {
-            DCMem other(screen_dc_, &created);
+            DCMem other(screenDC_, &created);
             EXPECT_EQ(created.Context(), &other);
             EXPECT_EQ(own->SelectedBitmap(), nullptr);
         }
@@ -129,7 +129,7 @@ TEST_F(BmpMemTest, ABitmapSelectedElsewhereLeavesItsFormerContext) {
 }
 
 TEST_F(BmpMemTest, ReleasingACreatedBitmapDeletesHandleAndContext) {
-    BmpMem bitmap(screen_dc_, 10, 10);
+    BmpMem bitmap(screenDC_, 10, 10);
     const win::HBITMAP handle = bitmap.Handle();
     const win::HDC context = bitmap.Context()->Handle();
     ErrorCapture boxes;
@@ -145,7 +145,7 @@ TEST_F(BmpMemTest, CheckingReleaseWithoutContextReportsAndStillDeletes) {
     ErrorCapture boxes;
     win::HBITMAP handle = nullptr;
     {
-        BmpMem bitmap(screen_dc_, 10, 10);
+        BmpMem bitmap(screenDC_, 10, 10);
         handle = bitmap.Handle();
         bitmap.Context()->Select(nullptr);
     }
@@ -157,7 +157,7 @@ TEST_F(BmpMemTest, CheckingReleaseWithoutContextReportsAndStillDeletes) {
 }
 
 TEST_F(BmpMemTest, AdoptedHandlesAreLeftAloneUnlessLoaded) {
-    win::HBITMAP handle = win::CreateCompatibleBitmap(screen_dc_.Handle(), 9, 4);
+    win::HBITMAP handle = win::CreateCompatibleBitmap(screenDC_.Handle(), 9, 4);
     {
         BmpMem adopted;
         adopted.Adopt(handle, 2, -1, -1, 3);
@@ -186,7 +186,7 @@ TEST_F(BmpMemTest, AttachedSectionsBehaveLikeCreatedBitmaps) {
     ErrorCapture boxes;
     {
         BmpMem surface;
-        surface.Attach(screen_dc_, section);
+        surface.Attach(screenDC_, section);
         EXPECT_EQ(surface.Flags() & BmpMem::kOwned, BmpMem::kOwned);
         ASSERT_TRUE(surface.HasDC());
         EXPECT_EQ(surface.Width(), 10);
@@ -216,7 +216,7 @@ TEST_F(BmpMemTest, LoadedBitmapsCopyThroughALentContextAndOwnTheirHandle) {
     static const std::vector<std::uint8_t> dib = TwoByTwoDib();
     ASSERT_TRUE(win::RegisterResource(win::RT_BITMAP, win::MAKEINTRESOURCEA(101), dib.data(),
                                       static_cast<win::DWORD>(dib.size())));
-    BmpMem dest(screen_dc_, 10, 10);
+    BmpMem dest(screenDC_, 10, 10);
     Fill(dest, kWhite);
     win::HBITMAP handle = nullptr;
     {
@@ -241,7 +241,7 @@ TEST_F(BmpMemTest, LoadedBitmapsCopyThroughALentContextAndOwnTheirHandle) {
 }
 
 TEST_F(BmpMemTest, EnsureSizeOnlyGrows) {
-    BmpMem scratch(screen_dc_, 200, 40);
+    BmpMem scratch(screenDC_, 200, 40);
     DCMem* context = scratch.EnsureSize(100, 50);
     ASSERT_NE(context, nullptr);
     EXPECT_EQ(scratch.Width(), 200);
@@ -262,7 +262,7 @@ TEST_F(BmpMemTest, EnsureSizeOnlyGrows) {
 }
 
 TEST_F(BmpMemTest, GetRectIncludesTheOrigin) {
-    BmpMem bitmap(screen_dc_, 10, 8);
+    BmpMem bitmap(screenDC_, 10, 8);
     bitmap.SetOrigin(3, 2);
     Rect mine{};
     EXPECT_EQ(bitmap.GetRect(&mine), &mine);
@@ -274,8 +274,8 @@ class CopyTest : public BmpMemTest {
   protected:
     void SetUp() override {
         BmpMemTest::SetUp();
-        source_.Create(screen_dc_, 10, 10);
-        dest_.Create(screen_dc_, 10, 10);
+        source_.Create(screenDC_, 10, 10);
+        dest_.Create(screenDC_, 10, 10);
         Fill(source_, kBlue);
         Fill(dest_, kWhite);
         win::SetPixel(Src(), 0, 0, kRed);
@@ -320,7 +320,7 @@ TEST_F(CopyTest, StretchCopiesScaleBetweenRectangles) {
 
     Fill(dest_, kWhite);
     BmpMem adopted;
-    adopted.Adopt(win::CreateCompatibleBitmap(screen_dc_.Handle(), 2, 2));
+    adopted.Adopt(win::CreateCompatibleBitmap(screenDC_.Handle(), 2, 2));
     StretchCopyDC(*dest_.Context(), half, adopted);
     EXPECT_EQ(CountOf(kWhite), 75);
     EXPECT_EQ(adopted.Context(), nullptr);
@@ -328,9 +328,9 @@ TEST_F(CopyTest, StretchCopiesScaleBetweenRectangles) {
 }
 
 TEST_F(CopyTest, RawAndContextCopies) {
-    win::HBITMAP raw = win::CreateCompatibleBitmap(screen_dc_.Handle(), 4, 4);
+    win::HBITMAP raw = win::CreateCompatibleBitmap(screenDC_.Handle(), 4, 4);
     {
-        DCMem paint(screen_dc_, raw);
+        DCMem paint(screenDC_, raw);
         Brush red(kRed);
         const Rect all = MakeRect(0, 0, 4, 4);
         PatFill(paint, &red, &all);
@@ -374,7 +374,7 @@ class PaintingWindow : public DrawableWindow {
 };
 
 TEST_F(BmpMemTest, PaintWindowIntoShiftsTheWindowOntoTheBitmap) {
-    BmpMem target(screen_dc_, 100, 80);
+    BmpMem target(screenDC_, 100, 80);
     Fill(target, kWhite);
     PaintingWindow window;
     target.Context()->PaintWindowInto(window, MakeRect(40, 30, 100, 80), nullptr);
@@ -389,7 +389,7 @@ TEST_F(BmpMemTest, PaintWindowIntoShiftsTheWindowOntoTheBitmap) {
 }
 
 TEST_F(BmpMemTest, PaintWindowIntoMovesTheSurfaceOriginForThePaint) {
-    std::unique_ptr<BmpBuf> surface = NewBmpBuf(screen_dc_, 100, 80);
+    std::unique_ptr<BmpBuf> surface = NewBmpBuf(screenDC_, 100, 80);
     ASSERT_TRUE(surface->IsComplete());
     surface->Clear(BmpBuf::kWhite);
     PaintingWindow window;

@@ -82,19 +82,19 @@ TEST_P(DepthTest, OnlyThePaletteDisplayMarksContextsPaletteBased) {
 INSTANTIATE_TEST_SUITE_P(Depths, DepthTest, ::testing::Values(32, 16, 8, 4));
 
 // The rectangle a BeginPaint context saw, recorded by the window procedure.
-Rect g_seenPaintRect;
-std::uint8_t g_seenState = 0;
-bool g_seenInside = false;
-bool g_seenOutside = false;
+Rect gSeenPaintRect;
+std::uint8_t gSeenState = 0;
+bool gSeenInside = false;
+bool gSeenOutside = false;
 
 win::LRESULT PaintingProc(win::HWND hwnd, win::UINT message, win::WPARAM wparam,
                           win::LPARAM lparam) {
     if (message != win::WM_PAINT) return win::DefWindowProcA(hwnd, message, wparam, lparam);
     DC dc(nullptr, hwnd, DC::kBeginPaint);
-    g_seenPaintRect = dc.PaintRect();
-    g_seenState = dc.State();
-    g_seenInside = dc.InPaintRect(MakeRect(29, 29, 5, 5));
-    g_seenOutside = dc.InPaintRect(MakeRect(0, 0, 10, 10));
+    gSeenPaintRect = dc.PaintRect();
+    gSeenState = dc.State();
+    gSeenInside = dc.InPaintRect(MakeRect(29, 29, 5, 5));
+    gSeenOutside = dc.InPaintRect(MakeRect(0, 0, 10, 10));
     return 0;
 }
 
@@ -111,10 +111,10 @@ TEST_F(DCTest, BeginPaintContextKnowsTheAreaToRepaint) {
     const win::RECT dirty{10, 10, 30, 30};
     win::InvalidateRect(window, &dirty, 0);
     win::UpdateWindow(window);
-    EXPECT_EQ(g_seenPaintRect, MakeRect(10, 10, 20, 20));
-    EXPECT_EQ(g_seenState, DC::kEndPaint);
-    EXPECT_TRUE(g_seenInside);
-    EXPECT_FALSE(g_seenOutside);  // it only touches the paint area's left and top edges
+    EXPECT_EQ(gSeenPaintRect, MakeRect(10, 10, 20, 20));
+    EXPECT_EQ(gSeenState, DC::kEndPaint);
+    EXPECT_TRUE(gSeenInside);
+    EXPECT_FALSE(gSeenOutside);  // it only touches the paint area's left and top edges
     win::RECT left{};
     EXPECT_FALSE(win::GetUpdateRect(window, &left, 0));  // painting was ended
 }

@@ -248,21 +248,21 @@ TEST_F(RealizeAllTest, WindowsWithPalettesAreToldOrRepainted) {
     EXPECT_FALSE(IsInvalid(painting.SystemWindow()));
 }
 
-int g_nestedCalls = 0;
+int gNestedCalls = 0;
 
 TEST_F(RealizeAllTest, ACallDuringRealizeAllReturnsAtOnce) {
     FakeRegistry registry;
     FakeWindow window(nullptr, true);
     window.MarkHasPalette();
     window.onEvent = [] {
-        ++g_nestedCalls;
+        ++gNestedCalls;
         RealizeAll();
     };
     registry.windows = {&window};
     RealizeAll();
-    EXPECT_EQ(g_nestedCalls, 1);
+    EXPECT_EQ(gNestedCalls, 1);
     RealizeAll();  // and it runs again afterwards
-    EXPECT_EQ(g_nestedCalls, 2);
+    EXPECT_EQ(gNestedCalls, 2);
 }
 
 class DirectColourPalTest : public HeadlessFixture {};

@@ -22,16 +22,16 @@ using namespace win;
 
 struct DemoOptions {
     std::string shot = "platform-demo.png";
-    long quit_after = 0;
+    long quitAfter = 0;
 };
 
 bool ParseDemoOptions(int argc, char** argv, DemoOptions& options) {
     for (int i = 1; i < argc; ++i) {
-        bool has_value = i + 1 < argc;
-        if (std::strcmp(argv[i], "--shot") == 0 && has_value) {
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--shot") == 0 && hasValue) {
             options.shot = argv[++i];
-        } else if (std::strcmp(argv[i], "--quit-after") == 0 && has_value) {
-            options.quit_after = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) {
+            options.quitAfter = std::strtol(argv[++i], nullptr, 10);
         } else {
             std::fprintf(stderr, "platform-demo: unknown option %s\n", argv[i]);
             return false;
@@ -61,12 +61,11 @@ bool DemoKey(const MSG& msg, const DemoOptions& options) {
 
 int RunLoop(const DemoOptions& options) {
     const DWORD start = GetTickCount();
-    if (options.quit_after > 0)
-        SetTimer(nullptr, 0, static_cast<UINT>(options.quit_after), nullptr);
+    if (options.quitAfter > 0) SetTimer(nullptr, 0, static_cast<UINT>(options.quitAfter), nullptr);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_TIMER && msg.hwnd == nullptr &&
-            GetTickCount() - start >= static_cast<DWORD>(options.quit_after)) {
+            GetTickCount() - start >= static_cast<DWORD>(options.quitAfter)) {
             demo::Report("quit after timeout");
             DestroyWindow(demo::Windows().main);
             continue;
