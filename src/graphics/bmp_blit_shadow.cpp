@@ -7,14 +7,12 @@
 #include "graphics/dc_mem.h"
 #include "graphics/layer_namespace.h"
 #include "graphics/pack_colour.h"
+#include "graphics/raster_ops.h"
 #include "graphics/standard_objects.h"
 
 namespace pw::gfx {
 
 namespace {
-
-// Raster code 0xA803A9: destination AND (pattern OR source).
-constexpr win::DWORD kDestAndPatternOrSource = 0x00A803A9;
 
 // The operation's block of the shape mask and of the destination, in
 // coordinates relative to the block's top-left pixel.
@@ -108,7 +106,7 @@ void BmpBlit::ShadowPattern(const ShadowParams& params) {
                 params.pattern ? StandardObjects::BlackBrush() : StandardObjects::CheckerBrush());
     win::BitBlt(target->Handle(), destX, destY, width, height, shape, srcX, srcY, win::SRCCOPY);
     win::BitBlt(target->Handle(), destX + params.length, destY + params.length, width, height,
-                shape, srcX, srcY, kDestAndPatternOrSource);
+                shape, srcX, srcY, kRopDestAndPatternOrSource);
     SelectBrush(*target, before);
 }
 

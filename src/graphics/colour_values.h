@@ -2,7 +2,7 @@
 #pragma once
 
 #include "graphics/layer_namespace.h"
-#include "platform/gdi/gdi.h"
+#include "platform/kernel/win_types.h"
 
 namespace pw::gfx {
 

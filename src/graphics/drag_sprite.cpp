@@ -14,6 +14,7 @@
 #include "graphics/graphics_init.h"
 #include "graphics/layer_namespace.h"
 #include "graphics/pixel_rows.h"
+#include "graphics/raster_ops.h"
 #include "graphics/standard_objects.h"
 #include "platform/kernel/process.h"
 #include "platform/user/painting.h"
@@ -21,10 +22,6 @@
 namespace pw::gfx {
 
 namespace {
-
-// Destination AND (pattern OR source): the source's black pixels take the
-// pattern's black ones.
-constexpr win::DWORD kStippleShape = 0x00A803A9;
 
 // The width of the vectors of the pixel loops (bmp_blit_lanes.cpp).
 constexpr int kLaneBytes = 32;
@@ -545,7 +542,7 @@ void DragSprite::ComposeChecker(BmpBuf& target, const Rect& d, int px, int py,
     DCMem& dc = *target.Context();
     SelectBrush(dc, brush);
     Blt(out, d.x + shadowOffset_, d.y + shadowOffset_, d.width, d.height, shadow, 0, 0,
-        kStippleShape);
+        kRopDestAndPatternOrSource);
     SelectBrush(dc, nullptr);
     Blt(out, d.x, d.y, image_->Width(), image_->Height(), HandleOf(*image_), 0, 0, win::SRCINVERT);
 }

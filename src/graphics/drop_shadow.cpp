@@ -13,6 +13,7 @@
 #include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
 #include "graphics/pack_colour.h"
+#include "graphics/raster_ops.h"
 #include "graphics/standard_objects.h"
 #include "platform/user/painting.h"
 #include "platform/user/window.h"
@@ -21,8 +22,6 @@ namespace pw::gfx {
 
 namespace {
 
-// Destination AND pattern: blackens every other pixel with the checker.
-constexpr win::DWORD kStippleDarken = 0x00A000C9;
 // The fades at the strips' starting ends are this many pixels long.
 constexpr int kFadeLength = 4;
 
@@ -135,7 +134,7 @@ void StippledShadow(DC& dc, const Rect& right, const Rect& bottom) {
     ObjectSwap brush(dc.Handle());
     brush.Use(checker->Handle());
     for (const Rect& strip : {right, bottom}) {
-        win::PatBlt(dc.Handle(), strip.x, strip.y, strip.width, strip.height, kStippleDarken);
+        win::PatBlt(dc.Handle(), strip.x, strip.y, strip.width, strip.height, kRopDestAndPattern);
     }
 }
 

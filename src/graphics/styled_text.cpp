@@ -7,14 +7,13 @@
 #include "graphics/fills.h"
 #include "graphics/layer_namespace.h"
 #include "graphics/object_swap.h"
+#include "graphics/raster_ops.h"
 #include "graphics/standard_objects.h"
 
 namespace pw::gfx {
 
 namespace {
 
-// Pattern 1 keeps the destination, pattern 0 takes the source.
-constexpr win::DWORD kStippleCopy = 0x00AC0744;
 constexpr win::COLORREF kEmbossFar = win::PALETTERGB(176, 176, 176);
 constexpr win::COLORREF kEmbossNear = win::PALETTERGB(144, 144, 144);
 
@@ -103,7 +102,8 @@ bool DrawBoxed(DC& dc, const char* text, const TextStyle& s, const Rect& r, win:
         ObjectSwap brush(dc.Handle());
         const Brush* checker = StandardObjects::CheckerBrush();
         if (checker != nullptr) brush.Use(checker->Handle());
-        win::BitBlt(dc.Handle(), b.x, b.y, b.width, b.height, plateDc.Handle(), 0, 0, kStippleCopy);
+        win::BitBlt(dc.Handle(), b.x, b.y, b.width, b.height, plateDc.Handle(), 0, 0,
+                    kRopPatternKeepsDest);
         win::SetBkColor(dc.Handle(), oldBk);
     }
     if (!Has(s, kTextBoxedInside)) {
