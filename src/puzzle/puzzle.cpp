@@ -1,6 +1,7 @@
 #include "puzzle/puzzle.h"
 
 #include "foundation/date_format.h"
+#include "puzzle/group_list.h"
 #include "puzzle/layer_namespace.h"
 
 namespace pw::puzzle {
@@ -53,20 +54,7 @@ void Puzzle::SetJoined(SPuz& piece, int side) {
 }
 
 std::vector<int> Puzzle::GroupOf(int index) const {
-    std::vector<int> members{index};
-    std::vector<bool> listed(pieces.size(), false);
-    listed[index] = true;
-    for (std::size_t next = 0; next < members.size(); ++next) {
-        const SPuz& member = pieces[members[next]];
-        for (int direction = 0; direction < kSideCount; ++direction) {
-            const int side = member.SideFacing(direction);
-            const int neighbour = member.sides[side].neighbour;
-            if (!member.IsJoined(side) || neighbour == kNoPiece || listed[neighbour]) continue;
-            listed[neighbour] = true;
-            members.push_back(neighbour);
-        }
-    }
-    return members;
+    return CollectGroup(*this, index).members;
 }
 
 bool Puzzle::CheckSolved(bool restoring, SolvedListener* listener) {
