@@ -50,6 +50,21 @@ void TurnCellGeometry(SPuz& piece, int turns, int s) {
     piece.UpdateCellTableRect();
 }
 
+void TurnPieceGeometry(SPuz& piece, int turns, int s, const Point* pivot) {
+    const Rect oldTable = piece.cellTableRect;
+    TurnCellGeometry(piece, turns, s);
+    if (pivot != nullptr) {
+        const Point inside{static_cast<std::int16_t>(pivot->x - oldTable.x),
+                           static_cast<std::int16_t>(pivot->y - oldTable.y)};
+        const Point turned = TurnCellPoint(inside, turns, s, piece.cell.width, piece.cell.height);
+        const int tableX = pivot->x - turned.x;
+        const int tableY = pivot->y - turned.y;
+        piece.SetBodyTablePosition(tableX + piece.body.x - piece.cell.x,
+                                   tableY + piece.body.y - piece.cell.y);
+    }
+    piece.rotation = static_cast<std::uint8_t>((piece.rotation + turns) & 3);
+}
+
 Point TurnCellPoint(Point p, int turns, int s, int turnedWidth, int turnedHeight) {
     turns &= 3;
     if (turns == 0) return p;

@@ -17,6 +17,10 @@ namespace pw::play {
 // cell's table rectangle follows. The rotation is not changed.
 void TurnCellGeometry(SPuz& piece, int turns, int s);
 
+// TurnCellGeometry, and the piece's rotation advanced by turns. With a pivot (a table
+// point) the piece moves so that the point of the piece under the pivot stays there.
+void TurnPieceGeometry(SPuz& piece, int turns, int s, const Point* pivot);
+
 // The point p (relative to the cell's corner) as it lies after the same turn.
 Point TurnCellPoint(Point p, int turns, int s, int turnedWidth, int turnedHeight);
 

@@ -129,18 +129,7 @@ Status PieceRenderer::RotatePiece(SPuz& piece, int turns, const Point* pivot, bo
         FillFromCell(*square, piece, turns);
     }
 
-    const Rect oldTable = piece.cellTableRect;
-    TurnCellGeometry(piece, turns, s);
-    if (pivot != nullptr) {
-        const Point inside{static_cast<std::int16_t>(pivot->x - oldTable.x),
-                           static_cast<std::int16_t>(pivot->y - oldTable.y)};
-        const Point turned = TurnCellPoint(inside, turns, s, piece.cell.width, piece.cell.height);
-        const int tableX = pivot->x - turned.x;
-        const int tableY = pivot->y - turned.y;
-        piece.SetBodyTablePosition(tableX + piece.body.x - piece.cell.x,
-                                   tableY + piece.body.y - piece.cell.y);
-    }
-    piece.rotation = static_cast<std::uint8_t>(newRotation);
+    TurnPieceGeometry(piece, turns, s, pivot);
 
     if (fromPicture) {
         WriteBackFromPicture(piece, *square, fromCut);

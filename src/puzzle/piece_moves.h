@@ -137,6 +137,9 @@ class PieceMoves {
     // piece's cell on the table; the body's centre when null). Nothing for a puzzle
     // without turning, a dragged piece or a pinned group.
     Status TurnCommand(SPuz& piece, int turns, const Point* cellPivot, MoveOutcome& outcome);
+    // A turn by a mouse press on the piece: TurnCommand, and one move counted when the
+    // group turned on an unsolved puzzle.
+    Status PressTurn(SPuz& piece, int turns, Point cellPivot, MoveOutcome& outcome);
     // A turn of the dragged group in mid-air (between PutDown and PickUp): about the
     // pivot (a table point), without joining anything.
     Status TurnDragged(SPuz& piece, GroupList& group, int turns, Point pivot);

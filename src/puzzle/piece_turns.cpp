@@ -4,6 +4,7 @@
 #include "puzzle/piece_moves.h"
 #include "puzzle/play_table.h"
 #include "puzzle/puzzle.h"
+#include "puzzle/score_keeper.h"
 #include "puzzle/stacking_order.h"
 
 namespace pw::puzzle {
@@ -88,6 +89,12 @@ Status PieceMoves::TurnCommand(SPuz& piece, int turns, const Point* cellPivot,
                       static_cast<std::int16_t>(piece.cellTableRect.y + cellPivot->y)};
     }
     return RotatePiece(piece, turns, &group, &pivot, &outcome);
+}
+
+Status PieceMoves::PressTurn(SPuz& piece, int turns, Point cellPivot, MoveOutcome& outcome) {
+    Status status = TurnCommand(piece, turns, &cellPivot, outcome);
+    if (outcome.turned && score_ != nullptr && !puzzle_.IsSolved()) score_->CountMove();
+    return status;
 }
 
 Status PieceMoves::TurnDragged(SPuz& piece, GroupList& group, int turns, Point pivot) {
