@@ -123,14 +123,9 @@ TEST_F(PieceJoinsTest, ADropOutOfReachJoinsNothingAndSoundsTheDrop) {
     EXPECT_EQ(Piece(1).bodyTablePosition, P(246, 200));
 }
 
-struct CountingListener : SolvedListener {
-    void PuzzleSolved(bool) override { ++calls; }
-    int calls = 0;
-};
-
 TEST_F(PieceJoinsTest, TheLastJoinCompletesThePuzzleOnce) {
     CutUnturned(1, 2);
-    CountingListener listener;
+    CountingSolved listener;
     PieceMoves moves(puzzle_, table_, &score_, &listener);
     Assemble(200, 200);
     Place(1, 242, 201);

@@ -100,6 +100,11 @@ class FakeTable : public PlayTable {
     int cursorRefreshes = 0;
 };
 
+struct CountingSolved : SolvedListener {
+    void PuzzleSolved(bool) override { ++calls; }
+    int calls = 0;
+};
+
 // A clock the test moves by hand.
 struct FakeClock {
     std::uint32_t now = 5000;
