@@ -7,10 +7,6 @@
 
 namespace pw::puzzle {
 
-bool GroupList::Contains(int index) const {
-    return std::find(members.begin(), members.end(), index) != members.end();
-}
-
 BitSet GroupList::MemberSet(const Puzzle& puzzle) const {
     BitSet set(puzzle.PieceCount());
     for (int index : members)

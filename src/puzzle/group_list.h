@@ -26,7 +26,6 @@ struct GroupList {
     int Size() const { return static_cast<int>(members.size()); }
     bool Empty() const { return members.empty(); }
     int First() const { return members.front(); }
-    bool Contains(int index) const;
     // One bit per piece of the puzzle, set for the members.
     BitSet MemberSet(const Puzzle& puzzle) const;
 

@@ -9,7 +9,20 @@ using namespace rules_test;
 
 namespace {
 
-class PieceMovesTest : public RulesFixture {};
+class PieceMovesTest : public RulesFixture {
+  protected:
+    // The one piece of a 1 x 1 puzzle, lying at (x, y) on an 800-pixel-wide table,
+    // picked up.
+    SPuz& PickedUpAt(int x, int y) {
+        CutUnturned(1, 1);
+        table_.width = 800;
+        Place(0, x, y);
+        EXPECT_TRUE(moves_.PickUp(Piece(0), dragged_));
+        return Piece(0);
+    }
+
+    GroupList dragged_;
+};
 
 struct ClampCase {
     int x;
@@ -42,12 +55,7 @@ TEST_F(PieceMovesTest, TheDefaultKeepIsTheBodyWithoutItsOuterPixel) {
 }
 
 TEST_F(PieceMovesTest, PushingAgainstTheEdgeBumpsOncePerContact) {
-    CutUnturned(1, 1);
-    table_.width = 800;
-    SPuz& piece = Piece(0);
-    Place(0, 700, 300);
-    GroupList dragged;
-    ASSERT_TRUE(moves_.PickUp(piece, dragged));
+    SPuz& piece = PickedUpAt(700, 300);
     const Point grabPosition = P(700, 300);
     const Point grabPoint = P(720, 320);
 
@@ -75,7 +83,7 @@ TEST_F(PieceMovesTest, PushingAgainstTheEdgeBumpsOncePerContact) {
     }
     // Only the first step away from the grab point counts as a move.
     EXPECT_EQ(score_.Moves(), 1);
-    moves_.PutDown(piece, dragged);
+    moves_.PutDown(piece, dragged_);
     EXPECT_NE(puzzle_.state & kPuzzleModified, 0);
     EXPECT_EQ(piece.flags & kPieceDragged, 0u);
 }
@@ -83,12 +91,7 @@ TEST_F(PieceMovesTest, PushingAgainstTheEdgeBumpsOncePerContact) {
 TEST_F(PieceMovesTest, ACorrectionWithTheMovementIsNoBump) {
     // The piece lies past the edge (the window became narrower) and is dragged left,
     // not yet far enough: it is pulled in without a bump.
-    CutUnturned(1, 1);
-    table_.width = 800;
-    SPuz& piece = Piece(0);
-    Place(0, 770, 300);
-    GroupList dragged;
-    ASSERT_TRUE(moves_.PickUp(piece, dragged));
+    SPuz& piece = PickedUpAt(770, 300);
     const DragStep step = moves_.DragTo(piece, P(770, 300), P(790, 320), P(785, 330));
     EXPECT_EQ(step.cursorShift, P(-3, 0));
     EXPECT_FALSE(step.bump);
