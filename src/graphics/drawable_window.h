@@ -13,14 +13,7 @@ namespace pw::gfx {
 
 class BmpBuf;
 class DC;
-
-// The window events this layer sends (the framework delivers them to the
-// window's handler): the palette is about to change, the window may realise
-// its palette (handled: no repaint is needed), and the window's palette
-// object is going away (parameter: that Pal).
-inline constexpr int kEventPaletteChanging = 121;
-inline constexpr int kEventPaletteRealize = 122;
-inline constexpr int kEventPaletteGone = 123;
+class Pal;
 
 class DrawableWindow {
   public:
@@ -34,8 +27,11 @@ class DrawableWindow {
     // The framework's paint entry: draws the area of dc's paint rectangle
     // into dc; surface is the pixel surface behind dc, or null.
     virtual void PaintInto(DC& dc, BmpBuf* surface) = 0;
-    // Sends a window event; answers whether a handler marked it handled.
-    virtual bool SendWindowEvent(int code, void* param) = 0;
+    // The window may realise its palette now; true when it did (no repaint
+    // is needed then).
+    virtual bool PaletteRealize() = 0;
+    // The window's palette object is going away.
+    virtual void PaletteGone(Pal& palette) = 0;
 };
 
 class WindowRegistry {

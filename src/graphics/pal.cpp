@@ -41,7 +41,7 @@ Pal::Pal(DrawableWindow* owner, const PalEntries& entries) : GdiObj(kPalette) {
 Pal::~Pal() {
     WindowRegistry* registry = WindowRegistry::Current();
     if (owner_ != nullptr && registry != nullptr && registry->IsRegistered(owner_)) {
-        owner_->SendWindowEvent(kEventPaletteGone, this);
+        owner_->PaletteGone(*this);
     }
     if (gCurrent == this) gCurrent = nullptr;
     DeleteHandle();
@@ -122,7 +122,7 @@ class RealizingGuard {
 };
 
 void RealizeIn(DrawableWindow& window) {
-    if (!window.SendWindowEvent(kEventPaletteRealize, nullptr)) {
+    if (!window.PaletteRealize()) {
         win::InvalidateRect(window.SystemWindow(), nullptr, 0);
     }
 }

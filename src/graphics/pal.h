@@ -20,7 +20,7 @@ class Pal : public GdiObj {
     explicit Pal(DrawableWindow* owner = nullptr);
     Pal(DrawableWindow* owner, int n, const win::RGBQUAD* quads);
     Pal(DrawableWindow* owner, const PalEntries& entries);
-    // Tells a still registered owner (kEventPaletteGone), stops being the
+    // Tells a still registered owner (PaletteGone), stops being the
     // current palette and deletes the platform palette.
     ~Pal();
 
@@ -60,7 +60,7 @@ class Pal : public GdiObj {
 
 // The reaction to "the program may realise its palette" and "the system
 // palette changed": every registered window with a palette, except the one
-// being painted, gets kEventPaletteRealize and, unless handled, is
+// being painted, is offered PaletteRealize and, unless it realised, is
 // invalidated without erasing. Calls made while one runs return at once.
 void RealizeAll();
 

@@ -17,8 +17,10 @@
 #include "ui/layer_namespace.h"
 
 namespace pw::gfx {
+class BmpBuf;
 class BmpMem;
 class DC;
+class Pal;
 }  // namespace pw::gfx
 
 namespace pw::ui {
@@ -144,12 +146,20 @@ struct NcPaintEvent : Event {
     bool active;
 };
 
-// EV_PAINT (with the off-screen bitmap, null when painting directly),
-// EV_ERASE and EV_PAINTDONE (bitmap null).
+// EV_PAINT (with the off-screen bitmap, null when painting directly, and
+// its pixel surface when the painter has one), EV_ERASE and EV_PAINTDONE.
 struct PaintEvent : Event {
-    PaintEvent(EventCode c, DC* d, BmpMem* b = nullptr) : Event(c), dc(d), bitmap(b) {}
+    PaintEvent(EventCode c, DC* d, BmpMem* b = nullptr, BmpBuf* s = nullptr)
+        : Event(c), dc(d), bitmap(b), surface(s) {}
     DC* dc;
     BmpMem* bitmap;
+    BmpBuf* surface;
+};
+
+// EV_PALETTECHANGING, EV_PALETTEREALIZE and EV_PALETTEGONE (with the Pal).
+struct PaletteEvent : Event {
+    explicit PaletteEvent(EventCode c, Pal* p = nullptr) : Event(c), palette(p) {}
+    Pal* palette;
 };
 
 // EV_COMMAND: menus, accelerators, buttons, the system menu, close.
@@ -167,17 +177,7 @@ struct MenuSelectEvent : Event {
     win::HWND source;
 };
 
-// Key codes: (kind x 16 + modifiers) x 256 + key.
-inline constexpr std::uint32_t kKeyPress = 1;
-inline constexpr std::uint32_t kKeyRelease = 2;
-inline constexpr std::uint32_t kKeyCharacter = 4;
-inline constexpr std::uint32_t kModCtrl = 0x01;
-inline constexpr std::uint32_t kModShift = 0x02;
-inline constexpr std::uint32_t kModAlt = 0x04;
-inline constexpr std::uint32_t kModRepeat = 0x08;
-inline constexpr std::uint32_t kModAltNotAlone = 0x10;
-
-// EV_KEY.
+// EV_KEY: one key message; the key code is (kind x 16 + modifiers) x 256 + key.
 struct KeyEvent : Event {
     KeyEvent() : Event(EV_KEY) {}
     std::uint32_t message = 0;
@@ -185,26 +185,17 @@ struct KeyEvent : Event {
     win::LPARAM lParam = 0;
     std::uint32_t virtualKey = 0;  // key down/up only
     std::uint32_t character = 0;   // character messages only
-    std::uint32_t kind = 0;
-    std::uint32_t modifiers = 0;
-    // The combined key code.
-    std::uint32_t Code() const {
-        return (kind * 16 + modifiers) * 256 + (kind == kKeyCharacter ? character : virtualKey);
-    }
+    std::uint32_t kind = 0;        // 1 press, 2 release, 4 character
+    std::uint32_t modifiers =
+        0;  // 0x01 Ctrl, 0x02 Shift, 0x04 Alt, 0x08 repeat, 0x10 Alt not alone
 };
 
-// Mouse actions.
-inline constexpr int kMouseNothing = 0;
-inline constexpr int kMouseMove = 1;
-inline constexpr int kMousePress = 3;        // + button (0 left, 1 right, 2 middle)
-inline constexpr int kMouseDoubleClick = 6;  // + button
-inline constexpr int kMouseRelease = 10;     // + button
-inline constexpr int kMouseDrag = 13;        // + button
-
 // EV_MOUSE.
+// Actions: 1 move, 3-5 press, 6-8 double click, 10-12 release, 13-15 drag
+// (left, right, middle); key_translator.h and mouse_tracker.h name them.
 struct MouseEvent : Event {
     MouseEvent() : Event(EV_MOUSE) {}
-    int action = kMouseNothing;
+    int action = 0;
     int x = 0;
     int y = 0;
     win::LPARAM screenPosition = 0;  // non-client drags only
@@ -284,6 +275,13 @@ struct ColoursEvent : Event {
 
 // EV_CTLCOLOUR: a child control asks for its colours (-1: keep).
 struct CtlColourEvent : Event {
+    static constexpr int kMessageBox = 0;
+    static constexpr int kEdit = 1;
+    static constexpr int kListBox = 2;
+    static constexpr int kButton = 3;
+    static constexpr int kDialog = 4;
+    static constexpr int kScrollBar = 5;
+    static constexpr int kStatic = 6;
     CtlColourEvent(int k, DC* d, win::HWND c, int i)
         : Event(EV_CTLCOLOUR), kind(k), dc(d), control(c), id(i) {}
     int kind;  // 0 message box, 1 edit, 2 list, 3 button, 4 dialog, 5 scroll bar, 6 static

@@ -367,7 +367,8 @@ class PaintingWindow : public DrawableWindow {
         if (surface != nullptr) seenOrigin = MakeRect(surface->Bmp().X(), surface->Bmp().Y(), 0, 0);
         win::SetPixel(dc.Handle(), 40, 30, kRed);
     }
-    bool SendWindowEvent(int, void*) override { return false; }
+    bool PaletteRealize() override { return false; }
+    void PaletteGone(Pal&) override {}
 
     Rect seenRect{};
     Rect seenOrigin{};

@@ -295,7 +295,8 @@ class OwnerWindow : public DrawableWindow {
     void MarkHasPalette() override { marked = true; }
     bool HasPalette() const override { return marked; }
     void PaintInto(DC&, BmpBuf*) override {}
-    bool SendWindowEvent(int, void*) override { return false; }
+    bool PaletteRealize() override { return false; }
+    void PaletteGone(Pal&) override {}
     bool marked = false;
 };
 

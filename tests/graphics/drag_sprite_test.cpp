@@ -55,7 +55,8 @@ class PatternWindow : public DrawableWindow {
                 win::SetPixelV(dc.Handle(), x, y, TableAt(x, y));
         }
     }
-    bool SendWindowEvent(int, void*) override { return false; }
+    bool PaletteRealize() override { return false; }
+    void PaletteGone(Pal&) override {}
 
     int paints = 0;
 

@@ -24,8 +24,11 @@ win::COLORREF ColourOf(const win::PALETTEENTRY& e) {
     return win::RGB(e.peRed, e.peGreen, e.peBlue);
 }
 
-// A program window as the framework would present it: its events are
-// logged and answered as handled when asked to.
+// What a window was told.
+enum Told { kToldRealize = 1, kToldGone = 2 };
+
+// A program window as the framework would present it: what it is told is
+// logged, and realising is answered as done when asked to.
 class FakeWindow : public DrawableWindow {
   public:
     explicit FakeWindow(win::HWND hwnd = nullptr, bool handles = false)
@@ -34,11 +37,16 @@ class FakeWindow : public DrawableWindow {
     void MarkHasPalette() override { hasPalette_ = true; }
     bool HasPalette() const override { return hasPalette_; }
     void PaintInto(DC&, BmpBuf*) override {}
-    bool SendWindowEvent(int code, void* param) override {
-        events.push_back(code);
-        params.push_back(param);
+    bool PaletteRealize() override {
+        events.push_back(kToldRealize);
+        params.push_back(nullptr);
         if (onEvent) onEvent();
         return handles_;
+    }
+    void PaletteGone(Pal& palette) override {
+        events.push_back(kToldGone);
+        params.push_back(&palette);
+        if (onEvent) onEvent();
     }
 
     std::vector<int> events;
@@ -209,7 +217,7 @@ TEST_F(PalTest, OwnersAreMarkedAndToldWhileRegistered) {
         EXPECT_EQ(assigned.Owner(), &gone);
         EXPECT_EQ(assigned.Count(), 3);
     }
-    ASSERT_EQ(registered.events, std::vector<int>{kEventPaletteGone});
+    ASSERT_EQ(registered.events, std::vector<int>{kToldGone});
     EXPECT_EQ(registered.params[0], address);
     EXPECT_TRUE(gone.events.empty());
 }
@@ -239,8 +247,8 @@ TEST_F(RealizeAllTest, WindowsWithPalettesAreToldOrRepainted) {
     registry.painting = &painting;
     RealizeAll();
     EXPECT_TRUE(plain.events.empty());
-    EXPECT_EQ(unhandled.events, std::vector<int>{kEventPaletteRealize});
-    EXPECT_EQ(handled.events, std::vector<int>{kEventPaletteRealize});
+    EXPECT_EQ(unhandled.events, std::vector<int>{kToldRealize});
+    EXPECT_EQ(handled.events, std::vector<int>{kToldRealize});
     EXPECT_TRUE(painting.events.empty());
     EXPECT_FALSE(IsInvalid(plain.SystemWindow()));
     EXPECT_TRUE(IsInvalid(unhandled.SystemWindow()));

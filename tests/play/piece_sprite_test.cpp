@@ -44,7 +44,8 @@ class TableWindow : public DrawableWindow {
             if ((piece.flags & kPieceInDraggedGroup) == 0) renderer_.DrawPiece(piece, dc, surface);
         }
     }
-    bool SendWindowEvent(int, void*) override { return false; }
+    bool PaletteRealize() override { return false; }
+    void PaletteGone(Pal&) override {}
 
   private:
     win::HWND hwnd_;

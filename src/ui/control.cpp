@@ -1,0 +1,106 @@
+#include "ui/control.h"
+
+#include "platform/user/controls/control_constants.h"
+#include "platform/user/text_compare.h"
+#include "platform/user/user.h"
+#include "ui/framework.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
+
+namespace {
+
+struct KindEvent : Event {
+    KindEvent() : Event(EV_CTLKIND) {}
+    std::uint8_t kind = 0;
+};
+
+int ButtonKind(win::DWORD style) {
+    switch (style & win::BS_TYPEMASK) {
+        case win::BS_PUSHBUTTON:
+        case win::BS_DEFPUSHBUTTON:
+            return Control::kPushButton;
+        case win::BS_CHECKBOX:
+        case win::BS_AUTOCHECKBOX:
+        case win::BS_3STATE:
+        case win::BS_AUTO3STATE:
+            return Control::kCheckBox;
+        case win::BS_RADIOBUTTON:
+        case win::BS_AUTORADIOBUTTON:
+            return Control::kRadioButton;
+        case win::BS_OWNERDRAW:
+            return Control::kOwnerDrawButton;
+        default:
+            return Control::kOther;
+    }
+}
+
+int StaticKind(win::DWORD style) {
+    const win::DWORD type = style & 0x1F;
+    if (type == win::SS_ICON) return Control::kIcon;
+    if (type >= win::SS_BLACKRECT && type <= win::SS_WHITEFRAME) return Control::kFrame;
+    if (type <= win::SS_RIGHT || type == win::SS_SIMPLE || type == win::SS_LEFTNOWORDWRAP) {
+        return Control::kLabel;
+    }
+    return Control::kOther;
+}
+
+bool ClassIs(const char* className, const char* name) {
+    return win::EqualNoCase(className, name);
+}
+
+}  // namespace
+
+Control::Control(Window* parent, int id) : Window(nullptr, parent, false), id_(id) {}
+
+Control::Control(win::HWND control, Window* parent) : Window(control, parent, false) {}
+
+bool Control::IsA(const char* name, bool exact) const {
+    return SameName(name, "Control") || (!exact && Window::IsA(name, false));
+}
+
+win::HWND Control::Handle() {
+    if (SystemWindow() == nullptr && Parent() != nullptr && Parent()->SystemWindow() != nullptr) {
+        AdoptSystemWindow(win::GetDlgItem(Parent()->SystemWindow(), id_));
+    }
+    return SystemWindow();
+}
+
+int Control::Id() {
+    if (id_ == 0 && Handle() != nullptr) id_ = win::GetDlgCtrlID(Handle());
+    return id_;
+}
+
+int Control::Kind() {
+    if (kind_ < 0) kind_ = KindOf(Handle());
+    return kind_;
+}
+
+void Control::MoveTo(const Rect& rect) {
+    if (Handle() == nullptr) return;
+    win::SetWindowPos(Handle(), nullptr, rect.x, rect.y, rect.width, rect.height,
+                      win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+int Control::KindOf(win::HWND control) {
+    if (control == nullptr || win::IsWindow(control) == 0) return kOther;
+    const win::LRESULT answer = win::SendMessageA(control, RegisteredMessages().ctlType, 0, 0);
+    if (answer > 1) return static_cast<int>(answer);
+    char className[32] = {};
+    win::GetClassNameA(control, className, sizeof className);
+    const auto style = static_cast<win::DWORD>(win::GetWindowLongA(control, win::GWL_STYLE));
+    if (ClassIs(className, "Button")) return ButtonKind(style & ~win::BS_LEFTTEXT);
+    if (ClassIs(className, "Edit")) return kEdit;
+    if (ClassIs(className, "ListBox")) return kListBox;
+    if (ClassIs(className, "ComboBox")) return kComboBox;
+    if (ClassIs(className, "ScrollBar")) return kScrollBar;
+    if (ClassIs(className, "Static")) return StaticKind(style);
+    if (Window* object = GetPWindow(control)) {
+        KindEvent kind;
+        Send(kind, object);
+        return kind.kind;
+    }
+    return kOther;
+}
+
+}  // namespace pw::ui
