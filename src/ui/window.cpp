@@ -348,6 +348,21 @@ void Window::OnRawMessage(RawMessageEvent& event) {
     Object::HandleEvent(event);
 }
 
+void Window::OnCommand(CommandEvent& event) {
+    if (event.id == kCommandClose) {
+        event.SetHandled();
+        Destroy(0);
+        return;
+    }
+    if (event.id == kCommandHelp) {
+        HelpEvent help(this, 0);
+        Send(help, this);
+        if (help.Handled()) event.SetHandled();
+        return;
+    }
+    Object::OnCommand(event);
+}
+
 // The four requests Window answers itself.
 void Window::OnShowRequest(ShowEvent& event) {
     Show(ShowCommandOf(event.kind));

@@ -177,6 +177,8 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     void AdoptSystemWindow(win::HWND hwnd) { hwnd_ = hwnd; }
 
     // ---- Typed event handlers; each default passes the event on ----
+    // Command 13 (system close, shutdown) destroys the window; 119 becomes EV_HELP.
+    void OnCommand(CommandEvent& event) override;
     virtual void OnCreated(Event& event);
     virtual void OnDestroying(DestroyingEvent& event);
     // The four requests are answered here.

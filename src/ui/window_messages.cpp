@@ -129,7 +129,9 @@ win::LRESULT Window::HandleMessage(win::UINT message, win::WPARAM wParam, win::L
     const win::HWND hwnd = hwnd_;
     win::LRESULT result = 0;
     const bool defaultFollows = TranslateMessage(message, wParam, lParam, result);
-    if (!guard.Alive()) return 0;
+    // A window gone during its own message gets no default processing; an
+    // answer decided before it went (the shutdown query's) stands.
+    if (!guard.Alive()) return defaultFollows ? 0 : result;
     if (!defaultFollows) return result;
     if (hwnd_ == nullptr || win::IsWindow(hwnd) == 0) return 0;
     return DefaultProcessing(message, wParam, lParam);
