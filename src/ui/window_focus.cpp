@@ -100,7 +100,10 @@ Window* Window::ActiveChild() {
 
 bool Window::NoteFocusChild(win::HWND child) {
     Window* object = GetPWindow(child);
+    // A modal child keeps its own focus; one that passes the focus to its
+    // parent would only send it back here.
     if (object != nullptr && object->HasFlags(kModal)) return true;
+    if (object != nullptr && object->HasFlags(kFocusToParent)) return true;
     if (focusChild_ != child) {
         Window* current = GetPWindow(focusChild_);
         if (current != nullptr && current != object && current->HasFlags(kActive)) {
