@@ -241,18 +241,26 @@ void Application::Idle(EventHandler* only) {
     if (idleRoutine_) idleRoutine_();
 }
 
+void Application::Rest(win::DWORD milliseconds) const {
+    // A message that arrives during the rest ends it: the rest keeps the loop
+    // from spinning, not the messages from being handled.
+    win::MsgWaitForMultipleObjects(0, nullptr, win::FALSE, milliseconds, win::QS_ALLINPUT);
+}
+
 int Application::Run() {
     runningFlags_ |= kRunning;
     for (;;) {
         if (fastIdle_ > 0) {
+            bool idled = false;
             for (int round = 0; round < kFastIdleRounds && fastIdle_ > 0 && !MessageWaiting();
                  ++round) {
                 Idle();
+                idled = true;
             }
-            win::Sleep(kFastRest);
+            if (idled) Rest(kFastRest);
         } else if (!MessageWaiting()) {
             Idle();
-            win::Sleep(kNormalRest);
+            Rest(kNormalRest);
         }
         if (!DispatchOne()) break;
         if (win::GetTickCount() - lastIdle_ >= IdleInterval()) Idle();

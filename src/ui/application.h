@@ -179,6 +179,7 @@ class Application : public WindowRegistry {
     void LoadFrameworkResources();
     void TakeLocaleSeparators();
     bool MessageWaiting() const;
+    void Rest(win::DWORD milliseconds) const;
     void PlainDispatch(win::MSG& msg);
     void DestroyAllWindows();
     win::DWORD IdleInterval() const;
