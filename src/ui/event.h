@@ -192,7 +192,7 @@ struct KeyEvent : Event {
 
 // EV_MOUSE.
 // Actions: 1 move, 3-5 press, 6-8 double click, 10-12 release, 13-15 drag
-// (left, right, middle); key_translator.h and mouse_tracker.h name them.
+// (left, right, middle), named in graphics/mouse_action.h.
 struct MouseEvent : Event {
     MouseEvent() : Event(EV_MOUSE) {}
     int action = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "graphics/mouse_action.h"
 #include "platform/user/user.h"
 #include "ui/application.h"
 #include "ui/event.h"
@@ -25,11 +26,6 @@ constexpr std::uint32_t kAlt = 0x04;
 constexpr std::uint32_t kRepeat = 0x08;
 constexpr std::uint32_t kHelpCode = (kPress * 16) * 256 + win::VK_F1;
 
-constexpr int kMove = 1;
-constexpr int kPressAction = 3;
-constexpr int kDoubleClickAction = 6;
-constexpr int kReleaseAction = 10;
-constexpr int kDragAction = 13;
 
 struct Press {
     win::POINT screen{0, 0};
@@ -119,13 +115,13 @@ int MoveAction(win::WPARAM wParam, win::POINT screen) {
     const bool left = (wParam & win::MK_LBUTTON) != 0;
     const bool right = (wParam & win::MK_RBUTTON) != 0;
     const bool middle = (wParam & win::MK_MBUTTON) != 0;
-    if (!left && !right && !middle) return kMove;
+    if (!left && !right && !middle) return kMouseMove;
     if (!gPress.dragging && std::abs(screen.x - gPress.screen.x) <= 1 &&
         std::abs(screen.y - gPress.screen.y) <= 1) {
-        return kMove;
+        return kMouseMove;
     }
     gPress.dragging = true;
-    return kDragAction + (right ? 1 : middle ? 2 : 0);
+    return kMouseDragLeft + (right ? 1 : middle ? 2 : 0);
 }
 
 int ActionOf(win::UINT message, win::WPARAM wParam, win::POINT screen) {
@@ -133,19 +129,19 @@ int ActionOf(win::UINT message, win::WPARAM wParam, win::POINT screen) {
         case win::WM_MOUSEMOVE:
             return MoveAction(wParam, screen);
         case win::WM_NCMOUSEMOVE:
-            return kMove;
+            return kMouseMove;
         case win::WM_LBUTTONDOWN:
         case win::WM_RBUTTONDOWN:
         case win::WM_MBUTTONDOWN:
             gPress = Press{screen, false};
-            return kPressAction + ButtonOf(message);
+            return kMousePressLeft + ButtonOf(message);
         case win::WM_LBUTTONDBLCLK:
         case win::WM_RBUTTONDBLCLK:
         case win::WM_MBUTTONDBLCLK:
             gPress = Press{screen, false};
-            return kDoubleClickAction + ButtonOf(message);
+            return kMouseDoubleClickLeft + ButtonOf(message);
         default:
-            return kReleaseAction + ButtonOf(message);
+            return kMouseReleaseLeft + ButtonOf(message);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/platform_startup.h"
 #include "ui/framework.h"
 
 namespace ui_test {

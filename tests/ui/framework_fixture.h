@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/error_capture.h"
-#include "platform/backend/headless/headless_backend.h"
+#include "platform/startup/headless_start.h"
 #include "platform/user/user.h"
 #include "ui/application.h"
 #include "ui/window.h"
