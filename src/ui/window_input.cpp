@@ -26,7 +26,6 @@ constexpr std::uint32_t kAlt = 0x04;
 constexpr std::uint32_t kRepeat = 0x08;
 constexpr std::uint32_t kHelpCode = (kPress * 16) * 256 + win::VK_F1;
 
-
 struct Press {
     win::POINT screen{0, 0};
     bool dragging = false;

@@ -127,20 +127,19 @@ void Window::OnDestroyMessage() {
     if (!guard.Alive()) return;
     SendDestroyingOnce();
     if (!guard.Alive()) return;
-    const win::HWND hwnd = hwnd_;
+    if (registered) win::SendMessageA(hwnd_, RegisteredMessages().setPWindow, 0, 0);
     hwnd_ = nullptr;
-    if (!registered) return;
-    win::SendMessageA(hwnd, RegisteredMessages().setPWindow, 0, 0);
-    DestroyAgreed(0);
+    if (registered) DestroyAgreed(0);
 }
 
 void Window::Unbind() {
     if (hwnd_ == nullptr) return;
     const win::HWND hwnd = hwnd_;
+    // Unbound first (while the object still knows its window), so that the
+    // destruction's messages go to the system default.
+    if (win::IsWindow(hwnd) != 0) win::SendMessageA(hwnd, RegisteredMessages().setPWindow, 0, 0);
     hwnd_ = nullptr;
-    if (win::IsWindow(hwnd) == 0) return;
-    win::SendMessageA(hwnd, RegisteredMessages().setPWindow, 0, 0);
-    if (!HasFlags(kMdiChild)) win::DestroyWindow(hwnd);
+    if (win::IsWindow(hwnd) != 0 && !HasFlags(kMdiChild)) win::DestroyWindow(hwnd);
 }
 
 Window::~Window() {
