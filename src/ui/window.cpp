@@ -24,12 +24,6 @@ bool Call(Window& window, Event& event, void (Window::*handler)(T&)) {
     return true;
 }
 
-Rect ToRect(const win::RECT& r) {
-    return Rect{static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
-                static_cast<std::int16_t>(r.right - r.left),
-                static_cast<std::int16_t>(r.bottom - r.top)};
-}
-
 int ShowCommandOf(std::uint8_t kind) {
     switch (kind) {
         case ShowEvent::kHide:
@@ -456,7 +450,7 @@ void Window::MoveClient(int dx, int dy) {
 
 Rect Window::GetRect(int kind) const {
     win::RECT r{0, 0, 0, 0};
-    if (hwnd_ == nullptr) return ToRect(r);
+    if (hwnd_ == nullptr) return FromWinRect(r);
     switch (kind) {
         case kWindowOnScreen:
             win::GetWindowRect(hwnd_, &r);
@@ -483,7 +477,7 @@ Rect Window::GetRect(int kind) const {
             break;
         }
     }
-    return ToRect(r);
+    return FromWinRect(r);
 }
 
 void Window::Invalidate(const Rect* rect, bool erase) {
@@ -492,7 +486,7 @@ void Window::Invalidate(const Rect* rect, bool erase) {
         win::InvalidateRect(hwnd_, nullptr, erase ? win::TRUE : win::FALSE);
         return;
     }
-    const win::RECT r{rect->x, rect->y, rect->x + rect->width, rect->y + rect->height};
+    const win::RECT r = ToWinRect(*rect);
     win::InvalidateRect(hwnd_, &r, erase ? win::TRUE : win::FALSE);
 }
 

@@ -25,16 +25,6 @@ int HighSigned(win::LPARAM lParam) {
     return static_cast<win::SHORT>(win::HIWORD(lParam));
 }
 
-Rect ToRect(const win::RECT& r) {
-    return Rect{static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
-                static_cast<std::int16_t>(r.right - r.left),
-                static_cast<std::int16_t>(r.bottom - r.top)};
-}
-
-win::RECT ToWin(const Rect& r) {
-    return win::RECT{r.x, r.y, r.x + r.width, r.y + r.height};
-}
-
 bool IsKeyMessage(win::UINT message) {
     switch (message) {
         case win::WM_KEYDOWN:
@@ -350,9 +340,9 @@ bool Window::TranslateMessage(win::UINT message, win::WPARAM wParam, win::LPARAM
         case win::WM_MOVING: {
             auto* r = reinterpret_cast<win::RECT*>(lParam);
             TrackRectEvent event(message == win::WM_SIZING ? EV_SIZING : EV_MOVING,
-                                 static_cast<int>(wParam), ToRect(*r));
+                                 static_cast<int>(wParam), FromWinRect(*r));
             Send(event, this);
-            *r = ToWin(event.rect);
+            *r = ToWinRect(event.rect);
             return true;
         }
         case win::WM_MDIACTIVATE:
@@ -419,7 +409,7 @@ bool Window::OnCommandMessage(win::WPARAM wParam, win::LPARAM lParam, win::LRESU
     if (control != nullptr && app != nullptr) {
         win::RECT r{0, 0, 0, 0};
         win::GetWindowRect(control, &r);
-        app->SetCommandSourceRect(ToRect(r));
+        app->SetCommandSourceRect(FromWinRect(r));
     }
     bool handled = false;
     if (id == kCommandHelp) {
@@ -517,7 +507,7 @@ win::LRESULT Window::OnOwnerDraw(win::UINT message, win::LPARAM lParam) {
     auto* item = reinterpret_cast<win::DRAWITEMSTRUCT*>(lParam);
     DC dc(item->hDC, item->hwndItem);
     DrawItemEvent event(static_cast<std::uint16_t>(item->CtlID), item->itemID, item->itemData, &dc,
-                        ToRect(item->rcItem), ItemStateOf(item->itemState), item->itemAction);
+                        FromWinRect(item->rcItem), ItemStateOf(item->itemState), item->itemAction);
     Send(event, this);
     return event.Handled() ? 1 : 0;
 }
