@@ -1,0 +1,87 @@
+// KeyTranslator: turns the system's key messages into key codes. A key code is
+// one integer, (kind x 16 + modifiers) x 256 + key, where the key is the
+// virtual key of a press or release, or the character of a character message.
+//
+// The translator also tells a lone tap of Alt (press and release with nothing
+// in between) from Alt used as a modifier: the release of a lone tap is the
+// only Alt release without kKeyAltUsed.
+#pragma once
+
+#include "platform/kernel/win_types.h"
+#include "platform/user/virtual_keys.h"
+#include "ui/layer_namespace.h"
+
+namespace pw::ui {
+
+// Kinds.
+inline constexpr win::DWORD kKeyPress = 1;
+inline constexpr win::DWORD kKeyRelease = 2;
+inline constexpr win::DWORD kKeyCharacter = 4;
+
+// Modifier bits. Ctrl, Shift and Alt are the state of the keys while the
+// message is handled; a modifier key's own events do not carry its own bit.
+inline constexpr win::DWORD kKeyCtrl = 0x01;
+inline constexpr win::DWORD kKeyShift = 0x02;
+inline constexpr win::DWORD kKeyAlt = 0x04;
+// Auto-repeat: presses and characters whose key was already down.
+inline constexpr win::DWORD kKeyRepeat = 0x08;
+// An Alt release that does not end a lone Alt tap.
+inline constexpr win::DWORD kKeyAltUsed = 0x10;
+
+constexpr win::DWORD KeyCode(win::DWORD kind, win::DWORD modifiers, win::DWORD key) {
+    return (kind * 16 + modifiers) * 256 + key;
+}
+
+// F1 pressed alone: a request for help.
+inline constexpr win::DWORD kKeyCodeHelp = KeyCode(kKeyPress, 0, win::VK_F1);
+inline constexpr win::DWORD kKeyCodeAltPressAlone = KeyCode(kKeyPress, 0, win::VK_MENU);
+// The release that ends a lone Alt tap.
+inline constexpr win::DWORD kKeyCodeAltTap = KeyCode(kKeyRelease, 0, win::VK_MENU);
+
+// The fields of a key event.
+struct KeyFields {
+    win::UINT message = 0;
+    win::WPARAM wParam = 0;
+    win::LPARAM lParam = 0;
+    win::DWORD virtualKey = 0;  // presses and releases, else 0
+    win::DWORD character = 0;   // character messages, else 0
+    win::DWORD kind = 0;
+    win::DWORD modifiers = 0;
+
+    win::DWORD Key() const { return kind == kKeyCharacter ? character : virtualKey; }
+    win::DWORD Code() const { return KeyCode(kind, modifiers, Key()); }
+};
+
+enum class KeyOutcome {
+    kNoEvent,    // nothing to deliver; the system's default processing follows
+    kKey,        // deliver the key event
+    kHelpFirst,  // ask for help first; when that is answered the key is consumed
+};
+
+class KeyTranslator {
+  public:
+    // True for the messages Translate handles: the key and character
+    // messages (dead characters included) and the cancel-mode message.
+    static bool Handles(win::UINT message);
+
+    // heldModifiers: kKeyCtrl | kKeyShift | kKeyAlt as they are down now.
+    // inActiveChain: whether the receiving window is in its active chain.
+    KeyOutcome Translate(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
+                         win::DWORD heldModifiers, bool inActiveChain, KeyFields& out);
+
+    // Forgets a pending lone Alt press (focus or activation moved elsewhere).
+    void Interrupt() { altInterrupted_ = true; }
+    bool AltInterrupted() const { return altInterrupted_; }
+
+  private:
+    void TrackAlt(win::UINT message, bool inActiveChain, KeyFields& fields);
+
+    // Starts interrupted: an Alt pressed before the program saw any key (in
+    // another program, say) is no lone tap.
+    bool altInterrupted_ = true;
+};
+
+// The translator every window shares.
+KeyTranslator& SharedKeyTranslator();
+
+}  // namespace pw::ui
