@@ -62,6 +62,12 @@ void TrackMouseWindow(MouseTracker& tracker, win::HWND hwnd, win::UINT message, 
     tracker.SetMouseWindow(hwnd);
 }
 
+bool EndCarryOn(MouseTracker& tracker, win::UINT message, win::WPARAM wParam) {
+    const bool deactivated = message == win::WM_ACTIVATEAPP && wParam == win::FALSE;
+    if (!deactivated && message != win::WM_CANCELMODE) return false;
+    return tracker.EndCarry();
+}
+
 bool IsClickAt(MouseTracker& tracker, win::HWND hwnd, int action, int x, int y, ClickMode mode) {
     if (!IsReleaseAction(action)) return false;
     win::POINT screen{x, y};

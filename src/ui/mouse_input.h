@@ -21,6 +21,12 @@ MouseInput ReadMouseMessage(win::HWND hwnd, win::UINT message, win::WPARAM wPara
 void TrackMouseWindow(MouseTracker& tracker, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
                       win::LPARAM lParam);
 
+// The application losing the activation, or the system cancelling the mouse
+// mode (the mouse capture ends with both), ends a carry: afterwards moves are
+// plain moves again and the next press is a press. Answers whether the
+// message ended a carry.
+bool EndCarryOn(MouseTracker& tracker, win::UINT message, win::WPARAM wParam);
+
 // IsClick for a release reported at (x, y) in hwnd's client area, during the
 // release message (its time is the message time).
 bool IsClickAt(MouseTracker& tracker, win::HWND hwnd, int action, int x, int y, ClickMode mode);
