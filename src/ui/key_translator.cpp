@@ -15,22 +15,22 @@ win::DWORD OwnModifierBit(win::DWORD virtualKey) {
         case win::VK_CONTROL:
         case win::VK_LCONTROL:
         case win::VK_RCONTROL:
-            return kKeyCtrl;
+            return kModCtrl;
         case win::VK_SHIFT:
         case win::VK_LSHIFT:
         case win::VK_RSHIFT:
-            return kKeyShift;
+            return kModShift;
         case win::VK_MENU:
         case win::VK_LMENU:
         case win::VK_RMENU:
-            return kKeyAlt;
+            return kModAlt;
         default:
             return 0;
     }
 }
 
 win::DWORD RepeatBit(win::LPARAM lParam) {
-    return (lParam & kPreviouslyDown) != 0 ? kKeyRepeat : 0;
+    return (lParam & kPreviouslyDown) != 0 ? kModRepeat : 0;
 }
 
 // Kind, key and repeat bit; false for messages that make no key event.
@@ -92,7 +92,7 @@ KeyOutcome KeyTranslator::Translate(win::UINT message, win::WPARAM wParam, win::
     fields.wParam = wParam;
     fields.lParam = lParam;
     if (!ReadMessage(message, wParam, lParam, fields)) return KeyOutcome::kNoEvent;
-    fields.modifiers |= heldModifiers & (kKeyCtrl | kKeyShift | kKeyAlt);
+    fields.modifiers |= heldModifiers & (kModCtrl | kModShift | kModAlt);
     if (fields.kind != kKeyCharacter) fields.modifiers &= ~OwnModifierBit(fields.virtualKey);
     TrackAlt(message, inActiveChain, fields);
     out = fields;
@@ -105,7 +105,7 @@ void KeyTranslator::TrackAlt(win::UINT message, bool inActiveChain, KeyFields& f
         altInterrupted_ = false;
     } else if (code == kKeyCodeAltTap) {
         if (altInterrupted_ || !inActiveChain || message != win::WM_SYSKEYUP) {
-            fields.modifiers |= kKeyAltUsed;
+            fields.modifiers |= kModAltNotAlone;
         }
     } else {
         altInterrupted_ = true;

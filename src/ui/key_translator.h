@@ -4,8 +4,10 @@
 //
 // The translator also tells a lone tap of Alt (press and release with nothing
 // in between) from Alt used as a modifier: the release of a lone tap is the
-// only Alt release without kKeyAltUsed.
+// only Alt release without kModAltNotAlone.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/kernel/win_types.h"
 #include "platform/user/virtual_keys.h"
@@ -14,19 +16,19 @@
 namespace pw::ui {
 
 // Kinds.
-inline constexpr win::DWORD kKeyPress = 1;
-inline constexpr win::DWORD kKeyRelease = 2;
-inline constexpr win::DWORD kKeyCharacter = 4;
+inline constexpr std::uint32_t kKeyPress = 1;
+inline constexpr std::uint32_t kKeyRelease = 2;
+inline constexpr std::uint32_t kKeyCharacter = 4;
 
 // Modifier bits. Ctrl, Shift and Alt are the state of the keys while the
 // message is handled; a modifier key's own events do not carry its own bit.
-inline constexpr win::DWORD kKeyCtrl = 0x01;
-inline constexpr win::DWORD kKeyShift = 0x02;
-inline constexpr win::DWORD kKeyAlt = 0x04;
+inline constexpr std::uint32_t kModCtrl = 0x01;
+inline constexpr std::uint32_t kModShift = 0x02;
+inline constexpr std::uint32_t kModAlt = 0x04;
 // Auto-repeat: presses and characters whose key was already down.
-inline constexpr win::DWORD kKeyRepeat = 0x08;
+inline constexpr std::uint32_t kModRepeat = 0x08;
 // An Alt release that does not end a lone Alt tap.
-inline constexpr win::DWORD kKeyAltUsed = 0x10;
+inline constexpr std::uint32_t kModAltNotAlone = 0x10;
 
 constexpr win::DWORD KeyCode(win::DWORD kind, win::DWORD modifiers, win::DWORD key) {
     return (kind * 16 + modifiers) * 256 + key;
@@ -64,7 +66,7 @@ class KeyTranslator {
     // messages (dead characters included) and the cancel-mode message.
     static bool Handles(win::UINT message);
 
-    // heldModifiers: kKeyCtrl | kKeyShift | kKeyAlt as they are down now.
+    // heldModifiers: kModCtrl | kModShift | kModAlt as they are down now.
     // inActiveChain: whether the receiving window is in its active chain.
     KeyOutcome Translate(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
                          win::DWORD heldModifiers, bool inActiveChain, KeyFields& out);

@@ -72,7 +72,7 @@ bool IsClickAt(MouseTracker& tracker, win::HWND hwnd, int action, int x, int y, 
     if (!IsReleaseAction(action)) return false;
     win::POINT screen{x, y};
     win::ClientToScreen(hwnd, &screen);
-    return tracker.IsClick(action - kMouseLeftRelease, screen,
+    return tracker.IsClick(action - kMouseRelease, screen,
                            static_cast<win::DWORD>(win::GetMessageTime()), mode);
 }
 

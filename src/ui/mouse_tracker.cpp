@@ -52,6 +52,7 @@ MouseFields MouseTracker::Classify(const MouseInput& input) {
     fields.message = input.message;
     fields.wParam = input.wParam;
     fields.lParam = input.lParam;
+    fields.time = input.time;
     if (input.message == win::WM_NCMOUSEMOVE) {
         fields.action = ClassifyNonClientMove(input, fields);
     } else if (input.message == win::WM_MOUSEMOVE) {
@@ -74,7 +75,7 @@ int MouseTracker::ClassifyNonClientMove(const MouseInput& input, MouseFields& fi
         return kMouseMove;
     }
     dragStarted_ = true;
-    fields.screenPosition = static_cast<win::DWORD>(input.lParam);
+    fields.screenPosition = input.lParam;
     return DragAction(kLeftButton);
 }
 

@@ -21,28 +21,28 @@ inline constexpr int kMiddleButton = 2;
 inline constexpr int kMouseButtons = 3;
 
 // Actions. Press, double click, release and drag are followed by the
-// right and middle button's actions (kMouseLeftPress + kRightButton, ...).
+// right and middle button's actions (kMousePress + kRightButton, ...).
 inline constexpr int kMouseNothing = 0;  // nothing to report: no event
 inline constexpr int kMouseMove = 1;     // no counting button, or within the drag threshold
-inline constexpr int kMouseLeftPress = 3;
-inline constexpr int kMouseLeftDoubleClick = 6;
-inline constexpr int kMouseLeftRelease = 10;
-inline constexpr int kMouseLeftDrag = 13;
+inline constexpr int kMousePress = 3;
+inline constexpr int kMouseDoubleClick = 6;
+inline constexpr int kMouseRelease = 10;
+inline constexpr int kMouseDrag = 13;
 
 constexpr int PressAction(int button) {
-    return kMouseLeftPress + button;
+    return kMousePress + button;
 }
 constexpr int DoubleClickAction(int button) {
-    return kMouseLeftDoubleClick + button;
+    return kMouseDoubleClick + button;
 }
 constexpr int ReleaseAction(int button) {
-    return kMouseLeftRelease + button;
+    return kMouseRelease + button;
 }
 constexpr int DragAction(int button) {
-    return kMouseLeftDrag + button;
+    return kMouseDrag + button;
 }
 constexpr bool IsReleaseAction(int action) {
-    return action >= kMouseLeftRelease && action < kMouseLeftRelease + kMouseButtons;
+    return action >= kMouseRelease && action < kMouseRelease + kMouseButtons;
 }
 
 // A pointer that stays within this many pixels of the press, on both axes,
@@ -83,10 +83,11 @@ struct MouseFields {
     int action = kMouseNothing;
     int x = 0;
     int y = 0;
-    win::DWORD screenPosition = 0;  // the message's lParam for non-client drags, else 0
+    win::LPARAM screenPosition = 0;  // the message's lParam for non-client drags, else 0
     win::UINT message = 0;
     win::WPARAM wParam = 0;
     win::LPARAM lParam = 0;
+    win::DWORD time = 0;  // the message time
 };
 
 class MouseTracker {

@@ -30,36 +30,36 @@ struct KeyCase {
 
 const KeyCase kKeyCases[] = {
     {"letter", win::WM_KEYDOWN, 'A', 1, 0, 0x1041, KeyOutcome::kKey},
-    {"ctrl letter", win::WM_KEYDOWN, 'A', 1, kKeyCtrl, 0x1141, KeyOutcome::kKey},
-    {"ctrl shift letter", win::WM_KEYDOWN, 'A', 1, kKeyCtrl | kKeyShift, 0x1341, KeyOutcome::kKey},
-    {"alt letter", win::WM_SYSKEYDOWN, 'F', 1, kKeyAlt, 0x1446, KeyOutcome::kKey},
+    {"ctrl letter", win::WM_KEYDOWN, 'A', 1, kModCtrl, 0x1141, KeyOutcome::kKey},
+    {"ctrl shift letter", win::WM_KEYDOWN, 'A', 1, kModCtrl | kModShift, 0x1341, KeyOutcome::kKey},
+    {"alt letter", win::WM_SYSKEYDOWN, 'F', 1, kModAlt, 0x1446, KeyOutcome::kKey},
     {"repeated letter", win::WM_KEYDOWN, 'A', 1 | kRepeated, 0, 0x1841, KeyOutcome::kKey},
-    {"repeated system key", win::WM_SYSKEYDOWN, 'F', 1 | kRepeated, kKeyAlt, 0x1C46,
+    {"repeated system key", win::WM_SYSKEYDOWN, 'F', 1 | kRepeated, kModAlt, 0x1C46,
      KeyOutcome::kKey},
     {"release never repeats", win::WM_KEYUP, 'A', kReleased, 0, 0x2041, KeyOutcome::kKey},
-    {"system release", win::WM_SYSKEYUP, 'F', kReleased, kKeyAlt, 0x2446, KeyOutcome::kKey},
+    {"system release", win::WM_SYSKEYUP, 'F', kReleased, kModAlt, 0x2446, KeyOutcome::kKey},
     {"character", win::WM_CHAR, 'a', 1, 0, 0x4061, KeyOutcome::kKey},
     {"repeated character", win::WM_CHAR, 'a', 1 | kRepeated, 0, 0x4861, KeyOutcome::kKey},
-    {"system character never repeats", win::WM_SYSCHAR, 'f', 1 | kRepeated, kKeyAlt, 0x4466,
+    {"system character never repeats", win::WM_SYSCHAR, 'f', 1 | kRepeated, kModAlt, 0x4466,
      KeyOutcome::kKey},
     // Ctrl+R types 0x12, the code of Alt: a character keeps every modifier.
-    {"control character keeps ctrl", win::WM_CHAR, 0x12, 1, kKeyCtrl, 0x4112, KeyOutcome::kKey},
-    {"shift press drops its own bit", win::WM_KEYDOWN, win::VK_SHIFT, 1, kKeyShift, 0x1010,
+    {"control character keeps ctrl", win::WM_CHAR, 0x12, 1, kModCtrl, 0x4112, KeyOutcome::kKey},
+    {"shift press drops its own bit", win::WM_KEYDOWN, win::VK_SHIFT, 1, kModShift, 0x1010,
      KeyOutcome::kKey},
-    {"shift press keeps ctrl", win::WM_KEYDOWN, win::VK_SHIFT, 1, kKeyShift | kKeyCtrl, 0x1110,
+    {"shift press keeps ctrl", win::WM_KEYDOWN, win::VK_SHIFT, 1, kModShift | kModCtrl, 0x1110,
      KeyOutcome::kKey},
-    {"ctrl press drops its own bit", win::WM_KEYDOWN, win::VK_CONTROL, 1, kKeyCtrl, 0x1011,
+    {"ctrl press drops its own bit", win::WM_KEYDOWN, win::VK_CONTROL, 1, kModCtrl, 0x1011,
      KeyOutcome::kKey},
     {"ctrl release", win::WM_KEYUP, win::VK_CONTROL, kReleased, 0, 0x2011, KeyOutcome::kKey},
-    {"alt with ctrl", win::WM_KEYDOWN, win::VK_MENU, 1, kKeyAlt | kKeyCtrl, 0x1112,
+    {"alt with ctrl", win::WM_KEYDOWN, win::VK_MENU, 1, kModAlt | kModCtrl, 0x1112,
      KeyOutcome::kKey},
     {"F1 asks for help", win::WM_KEYDOWN, win::VK_F1, 1, 0, 0x1070, KeyOutcome::kHelpFirst},
-    {"shift F1 is a key", win::WM_KEYDOWN, win::VK_F1, 1, kKeyShift, 0x1270, KeyOutcome::kKey},
+    {"shift F1 is a key", win::WM_KEYDOWN, win::VK_F1, 1, kModShift, 0x1270, KeyOutcome::kKey},
     {"repeated F1 is a key", win::WM_KEYDOWN, win::VK_F1, 1 | kRepeated, 0, 0x1870,
      KeyOutcome::kKey},
     {"F1 release is a key", win::WM_KEYUP, win::VK_F1, kReleased, 0, 0x2070, KeyOutcome::kKey},
     {"F10 system key", win::WM_SYSKEYDOWN, win::VK_F10, 1, 0, 0x1079, KeyOutcome::kKey},
-    {"shift F10", win::WM_SYSKEYDOWN, win::VK_F10, 1, kKeyShift, 0x1279, KeyOutcome::kKey},
+    {"shift F10", win::WM_SYSKEYDOWN, win::VK_F10, 1, kModShift, 0x1279, KeyOutcome::kKey},
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -111,7 +111,7 @@ struct AltStep {
     win::DWORD code;
 };
 
-constexpr AltStep AltDown{win::WM_SYSKEYDOWN, win::VK_MENU, 1, kKeyAlt, 0x1012};
+constexpr AltStep AltDown{win::WM_SYSKEYDOWN, win::VK_MENU, 1, kModAlt, 0x1012};
 constexpr AltStep AltTap{win::WM_SYSKEYUP, win::VK_MENU, kReleased, 0, 0x2012};
 constexpr AltStep AltUsedUp{win::WM_SYSKEYUP, win::VK_MENU, kReleased, 0, 0x3012};
 
@@ -137,13 +137,13 @@ TEST_F(AltTapTest, PressAndReleaseAloneIsATap) {
 
 TEST_F(AltTapTest, AltUsedWithAKeyIsNoTap) {
     Run({AltDown,
-         {win::WM_SYSKEYDOWN, 'F', 1, kKeyAlt, 0x1446},
-         {win::WM_SYSKEYUP, 'F', kReleased, kKeyAlt, 0x2446},
+         {win::WM_SYSKEYDOWN, 'F', 1, kModAlt, 0x1446},
+         {win::WM_SYSKEYUP, 'F', kReleased, kModAlt, 0x2446},
          AltUsedUp});
 }
 
 TEST_F(AltTapTest, AutoRepeatedAltInterrupts) {
-    Run({AltDown, {win::WM_SYSKEYDOWN, win::VK_MENU, 1 | kRepeated, kKeyAlt, 0x1812}, AltUsedUp});
+    Run({AltDown, {win::WM_SYSKEYDOWN, win::VK_MENU, 1 | kRepeated, kModAlt, 0x1812}, AltUsedUp});
 }
 
 TEST_F(AltTapTest, PlainKeyUpIsNoTap) {
@@ -163,7 +163,7 @@ TEST_F(AltTapTest, CancelModeInterrupts) {
 }
 
 TEST_F(AltTapTest, CharacterBetweenPressAndReleaseInterrupts) {
-    Run({AltDown, {win::WM_SYSCHAR, 'f', 1, kKeyAlt, 0x4466}, AltUsedUp});
+    Run({AltDown, {win::WM_SYSCHAR, 'f', 1, kModAlt, 0x4466}, AltUsedUp});
 }
 
 TEST_F(AltTapTest, ReleaseWithoutAPressSeenIsNoTap) {

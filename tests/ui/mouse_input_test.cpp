@@ -51,7 +51,7 @@ win::LRESULT Proc(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LP
     const MouseFields fields = r.tracker.Classify(ReadMouseMessage(hwnd, message, wParam, lParam));
     if (fields.action == kMouseNothing) return 0;
     r.actions.push_back({hwnd, fields.action, fields.x, fields.y});
-    if (fields.action == kMouseLeftPress) win::SetCapture(hwnd);
+    if (fields.action == kMousePress) win::SetCapture(hwnd);
     if (r.testClicks && IsReleaseAction(fields.action)) {
         r.clicks.push_back(
             IsClickAt(r.tracker, hwnd, fields.action, fields.x, fields.y, ClickMode::kTest));
@@ -116,16 +116,15 @@ TEST_P(DoubleClickTest, ByTheSystemsTimeAndDistance) {
     screen_->AdvanceClock(c.late ? time + 1 : time / 2);
     screen_->Click(50 + halfBox + c.distance, 50);
     Pump();
-    EXPECT_EQ(Actions(),
-              (std::vector<int>{kMouseLeftPress, kMouseLeftRelease, c.action, kMouseLeftRelease}));
+    EXPECT_EQ(Actions(), (std::vector<int>{kMousePress, kMouseRelease, c.action, kMouseRelease}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DoubleClickTest,
-    ::testing::Values(SecondPress{"soon_and_near", false, 0, kMouseLeftDoubleClick},
-                      SecondPress{"too_late", true, 0, kMouseLeftPress},
-                      SecondPress{"too_far", false, 1, kMouseLeftPress},
-                      SecondPress{"late_and_far", true, 1, kMouseLeftPress}),
+    ::testing::Values(SecondPress{"soon_and_near", false, 0, kMouseDoubleClick},
+                      SecondPress{"too_late", true, 0, kMousePress},
+                      SecondPress{"too_far", false, 1, kMousePress},
+                      SecondPress{"late_and_far", true, 1, kMousePress}),
     [](const ::testing::TestParamInfo<SecondPress>& param) { return param.param.name; });
 
 TEST_F(MouseInputTest, ClickCarriesAndTheNextClickPutsDown) {
@@ -146,8 +145,8 @@ TEST_F(MouseInputTest, ClickCarriesAndTheNextClickPutsDown) {
     screen_->ReleaseButton();
     screen_->MoveMouse(410, 300);
     Pump();
-    EXPECT_EQ(recorder_.actions, (std::vector<Delivered>{{window, kMouseLeftDrag, 300, 200},
-                                                         {window, kMouseLeftRelease, 300, 200},
+    EXPECT_EQ(recorder_.actions, (std::vector<Delivered>{{window, kMouseDrag, 300, 200},
+                                                         {window, kMouseRelease, 300, 200},
                                                          {window, kMouseMove, 310, 200}}));
     EXPECT_EQ(recorder_.clicks, (std::vector<bool>{true, false}));
 }
@@ -185,7 +184,7 @@ TEST_F(MouseInputTest, DeactivationEndsTheCarryAndTheCapture) {
     screen_->PressButton();
     Pump();
     EXPECT_EQ(recorder_.actions.front().action, kMouseMove);
-    EXPECT_EQ(Actions(), std::vector<int>{kMouseLeftPress});
+    EXPECT_EQ(Actions(), std::vector<int>{kMousePress});
 }
 
 TEST_F(MouseInputTest, CancelModeEndsTheCarry) {

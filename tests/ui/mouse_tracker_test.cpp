@@ -45,20 +45,20 @@ class MouseTrackerTest : public ::testing::Test {
 };
 
 TEST_F(MouseTrackerTest, QuickClickPicksUpCarriesAndPutsDown) {
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON), kMouseLeftPress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON), kMousePress);
     Wait(100);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 12, 13), kMouseLeftRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 12, 13), kMouseRelease);
     EXPECT_TRUE(IsClick(kLeftButton, 12, 13));
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kClaimed);
     EXPECT_TRUE(tracker_.Carrying());
 
     // Carried with no button held, even within the drag threshold.
-    EXPECT_EQ(Move(12, 12), kMouseLeftDrag);
-    EXPECT_EQ(Move(80, 40), kMouseLeftDrag);
+    EXPECT_EQ(Move(12, 12), kMouseDrag);
+    EXPECT_EQ(Move(80, 40), kMouseDrag);
 
     // The next press puts it down; the physical release is not reported.
     Wait(2000);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 80, 40, win::MK_LBUTTON), kMouseLeftRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 80, 40, win::MK_LBUTTON), kMouseRelease);
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kSwallowed);
     EXPECT_FALSE(IsClick(kLeftButton, 80, 40));
     EXPECT_EQ(Move(90, 40, win::MK_LBUTTON), kMouseMove);
@@ -66,12 +66,12 @@ TEST_F(MouseTrackerTest, QuickClickPicksUpCarriesAndPutsDown) {
 
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kNone);
     EXPECT_EQ(Move(95, 40), kMouseMove);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 95, 40, win::MK_LBUTTON), kMouseLeftPress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 95, 40, win::MK_LBUTTON), kMousePress);
 }
 
 TEST_F(MouseTrackerTest, ReleaseWithoutClickTestEndsThePress) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseLeftRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseRelease);
     EXPECT_FALSE(tracker_.Carrying());
     EXPECT_EQ(Move(40, 40), kMouseMove);
 }
@@ -112,10 +112,10 @@ TEST_F(MouseTrackerTest, AnotherButtonPressedLaterSpoilsTheClick) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
     Wait(50);
     EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 10, 10, win::MK_LBUTTON | win::MK_RBUTTON),
-              kMouseLeftPress + kRightButton);
-    EXPECT_EQ(Action(win::WM_RBUTTONUP, 10, 10, win::MK_LBUTTON), kMouseLeftRelease + kRightButton);
+              kMousePress + kRightButton);
+    EXPECT_EQ(Action(win::WM_RBUTTONUP, 10, 10, win::MK_LBUTTON), kMouseRelease + kRightButton);
     Wait(50);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseLeftRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseRelease);
     EXPECT_FALSE(IsClick(kLeftButton, 10, 10));
 }
 
@@ -158,19 +158,19 @@ TEST_P(DragThresholdTest, MovesBeyondOnePixelDrag) {
     const ThresholdCase& c = GetParam();
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
     EXPECT_EQ(Move(30 + c.dx, 30 + c.dy, win::MK_LBUTTON), c.action);
-    EXPECT_EQ(tracker_.DragStarted(), c.action == kMouseLeftDrag);
+    EXPECT_EQ(tracker_.DragStarted(), c.action == kMouseDrag);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragThresholdTest,
     ::testing::Values(ThresholdCase{0, 0, kMouseMove}, ThresholdCase{1, 1, kMouseMove},
-                      ThresholdCase{-1, 1, kMouseMove}, ThresholdCase{2, 0, kMouseLeftDrag},
-                      ThresholdCase{0, -2, kMouseLeftDrag}, ThresholdCase{-2, 2, kMouseLeftDrag}));
+                      ThresholdCase{-1, 1, kMouseMove}, ThresholdCase{2, 0, kMouseDrag},
+                      ThresholdCase{0, -2, kMouseDrag}, ThresholdCase{-2, 2, kMouseDrag}));
 
 TEST_F(MouseTrackerTest, StartedDragStaysADragNearThePress) {
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
-    EXPECT_EQ(Move(33, 30, win::MK_LBUTTON), kMouseLeftDrag);
-    EXPECT_EQ(Move(30, 30, win::MK_LBUTTON), kMouseLeftDrag);
+    EXPECT_EQ(Move(33, 30, win::MK_LBUTTON), kMouseDrag);
+    EXPECT_EQ(Move(30, 30, win::MK_LBUTTON), kMouseDrag);
     // A new press measures from its own position again.
     Action(win::WM_LBUTTONUP, 30, 30);
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
@@ -195,12 +195,12 @@ TEST_P(DragButtonTest, RightBeforeMiddleBeforeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragButtonTest,
-    ::testing::Values(HeldCase{win::MK_LBUTTON, kMouseLeftDrag},
-                      HeldCase{win::MK_RBUTTON, kMouseLeftDrag + kRightButton},
-                      HeldCase{win::MK_MBUTTON, kMouseLeftDrag + kMiddleButton},
-                      HeldCase{win::MK_LBUTTON | win::MK_RBUTTON, kMouseLeftDrag + kRightButton},
-                      HeldCase{win::MK_LBUTTON | win::MK_MBUTTON, kMouseLeftDrag + kMiddleButton},
-                      HeldCase{win::MK_RBUTTON | win::MK_MBUTTON, kMouseLeftDrag + kRightButton},
+    ::testing::Values(HeldCase{win::MK_LBUTTON, kMouseDrag},
+                      HeldCase{win::MK_RBUTTON, kMouseDrag + kRightButton},
+                      HeldCase{win::MK_MBUTTON, kMouseDrag + kMiddleButton},
+                      HeldCase{win::MK_LBUTTON | win::MK_RBUTTON, kMouseDrag + kRightButton},
+                      HeldCase{win::MK_LBUTTON | win::MK_MBUTTON, kMouseDrag + kMiddleButton},
+                      HeldCase{win::MK_RBUTTON | win::MK_MBUTTON, kMouseDrag + kRightButton},
                       HeldCase{win::MK_SHIFT, kMouseMove}));
 
 TEST_F(MouseTrackerTest, DoubleClickMessagesArePressesOfTheirOwn) {
@@ -208,11 +208,11 @@ TEST_F(MouseTrackerTest, DoubleClickMessagesArePressesOfTheirOwn) {
                                   win::WM_MBUTTONDBLCLK};
     for (int b = 0; b < kMouseButtons; ++b) {
         Wait(1000);
-        EXPECT_EQ(Action(messages[b], 50, 50), kMouseLeftDoubleClick + b);
-        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseLeftRelease + b);
+        EXPECT_EQ(Action(messages[b], 50, 50), kMouseDoubleClick + b);
+        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseRelease + b);
         // The double click is the press the click test measures from.
         EXPECT_TRUE(IsClick(b, 50, 50));
-        EXPECT_EQ(Action(messages[b] - 2, 50, 50), kMouseLeftRelease + b);
+        EXPECT_EQ(Action(messages[b] - 2, 50, 50), kMouseRelease + b);
         EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseNothing);
     }
 }
@@ -221,7 +221,7 @@ TEST_F(MouseTrackerTest, DoubleClickWhileCarryingPutsDown) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
     Action(win::WM_LBUTTONUP, 10, 10);
     ASSERT_TRUE(IsClick(kLeftButton, 10, 10));
-    EXPECT_EQ(Action(win::WM_LBUTTONDBLCLK, 10, 10, win::MK_LBUTTON), kMouseLeftRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONDBLCLK, 10, 10, win::MK_LBUTTON), kMouseRelease);
     EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseNothing);
 }
 
@@ -229,9 +229,8 @@ TEST_F(MouseTrackerTest, RightClickCarriesAsARightDrag) {
     Action(win::WM_RBUTTONDOWN, 10, 10, win::MK_RBUTTON);
     Action(win::WM_RBUTTONUP, 10, 10);
     ASSERT_TRUE(IsClick(kRightButton, 10, 10));
-    EXPECT_EQ(Move(60, 60), kMouseLeftDrag + kRightButton);
-    EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 60, 60, win::MK_RBUTTON),
-              kMouseLeftRelease + kRightButton);
+    EXPECT_EQ(Move(60, 60), kMouseDrag + kRightButton);
+    EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 60, 60, win::MK_RBUTTON), kMouseRelease + kRightButton);
 }
 
 TEST_F(MouseTrackerTest, NonClientMoves) {
@@ -241,15 +240,15 @@ TEST_F(MouseTrackerTest, NonClientMoves) {
     EXPECT_EQ(over.action, kMouseMove);
     EXPECT_EQ(over.x, 95);  // the screen position, as delivered
     EXPECT_EQ(over.y, 30);
-    EXPECT_EQ(over.screenPosition, 0u);
+    EXPECT_EQ(over.screenPosition, 0);
 
     MouseInput held = plain;
     held.leftHeld = true;
     const MouseFields drag = tracker_.Classify(held);
-    EXPECT_EQ(drag.action, kMouseLeftDrag);
+    EXPECT_EQ(drag.action, kMouseDrag);
     EXPECT_EQ(drag.x, -5);  // client coordinates
     EXPECT_EQ(drag.y, -20);
-    EXPECT_EQ(drag.screenPosition, static_cast<win::DWORD>(plain.lParam));
+    EXPECT_EQ(drag.screenPosition, plain.lParam);
     EXPECT_TRUE(tracker_.DragStarted());
 }
 
@@ -260,7 +259,7 @@ TEST_F(MouseTrackerTest, NonClientPressIsWhereTheThresholdStarts) {
     tracker_.RecordNonClientPress({kOrigin.x + 200, kOrigin.y + 5}, kWindow);
     EXPECT_FALSE(tracker_.DragStarted());
     EXPECT_EQ(Move(201, 4, win::MK_LBUTTON), kMouseMove);
-    EXPECT_EQ(Move(203, 5, win::MK_LBUTTON), kMouseLeftDrag);
+    EXPECT_EQ(Move(203, 5, win::MK_LBUTTON), kMouseDrag);
 }
 
 TEST_F(MouseTrackerTest, PressFollowsAPointerMovedWithTheRightButtonDown) {
@@ -268,7 +267,7 @@ TEST_F(MouseTrackerTest, PressFollowsAPointerMovedWithTheRightButtonDown) {
     tracker_.PointerMovedBy({40, 0}, true);
     EXPECT_EQ(Move(50, 10, win::MK_RBUTTON), kMouseMove);
     tracker_.PointerMovedBy({40, 0}, false);
-    EXPECT_EQ(Move(90, 10, win::MK_RBUTTON), kMouseLeftDrag + kRightButton);
+    EXPECT_EQ(Move(90, 10, win::MK_RBUTTON), kMouseDrag + kRightButton);
     // Once dragging, the press stays where it was.
     tracker_.PointerMovedBy({40, 0}, true);
     EXPECT_EQ(tracker_.PressPosition().x, kOrigin.x + 50);
@@ -281,7 +280,7 @@ TEST_F(MouseTrackerTest, EndCarryDropsTheClaim) {
     EXPECT_TRUE(tracker_.EndCarry());
     EXPECT_FALSE(tracker_.EndCarry());
     EXPECT_EQ(Move(40, 40), kMouseMove);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 40, 40, win::MK_LBUTTON), kMouseLeftPress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 40, 40, win::MK_LBUTTON), kMousePress);
 }
 
 TEST_F(MouseTrackerTest, OtherMessagesAreNoMouseActions) {
