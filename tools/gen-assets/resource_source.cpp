@@ -1,0 +1,49 @@
+#include "resource_source.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBytesPerLine = 16;
+
+void WriteArray(std::FILE* file, const GeneratedResource& r, int index) {
+    std::fprintf(file, "alignas(4) const unsigned char kData%d[] = {", index);
+    for (size_t i = 0; i < r.data.size(); ++i) {
+        std::fprintf(file, "%s0x%02x,", i % kBytesPerLine == 0 ? "\n    " : " ", r.data[i]);
+    }
+    std::fprintf(file, "\n};\n\n");
+}
+
+}  // namespace
+
+bool WriteResourceSource(const std::string& path, const std::vector<GeneratedResource>& resources) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) {
+        std::fprintf(stderr, "gen-resources: cannot write %s\n", temporary.c_str());
+        return false;
+    }
+    std::fprintf(file,
+                 "// Made by gen-resources at build time: the framework's cursors, glyph\n"
+                 "// strips and marker resource.\n"
+                 "#include \"platform/gdi/resource.h\"\n"
+                 "#include \"ui/framework_resources.h\"\n\n"
+                 "namespace pw::ui {\n\nnamespace {\n\n");
+    for (size_t i = 0; i < resources.size(); ++i)
+        WriteArray(file, resources[i], static_cast<int>(i));
+    std::fprintf(file, "}  // namespace\n\nvoid RegisterFrameworkResources() {\n");
+    for (size_t i = 0; i < resources.size(); ++i) {
+        std::fprintf(file,
+                     "    win::RegisterResource(%s, win::MAKEINTRESOURCEA(%d), kData%zu, "
+                     "sizeof kData%zu);\n",
+                     resources[i].typeName, resources[i].id, i, i);
+    }
+    std::fprintf(file, "}\n\n}  // namespace pw::ui\n");
+    const bool written = std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "gen-resources: cannot write %s\n", path.c_str());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
