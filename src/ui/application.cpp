@@ -11,6 +11,7 @@
 #include "platform/kernel/module.h"
 #include "platform/user/controls/dialog.h"
 #include "platform/user/user.h"
+#include "ui/framework_resources.h"
 #include "ui/layer_namespace.h"
 #include "ui/wcontrol.h"
 #include "ui/window.h"
@@ -21,11 +22,11 @@ namespace {
 
 Application* gApplication = nullptr;
 
-// The framework's own resources.
-constexpr int kCursorIds[Application::kCursorCount] = {100, 101, 0, 104, 103};
-constexpr int kBitmapIds[Application::kBitmapCount] = {101, 102, 104};
-// The resource of type 1010, id 1, that marks a module holding them.
-constexpr int kMarkerType = 1010;
+// The framework's own resources (0: the standard arrow).
+constexpr int kCursorIds[Application::kCursorCount] = {kCursorPointingHand, kCursorClosedHand, 0,
+                                                       kCursorUpDown, kCursorLeftRight};
+constexpr int kBitmapIds[Application::kBitmapCount] = {kSmallGlyphStrip, kLargeGlyphStrip,
+                                                       kCheckGlyphStrip};
 constexpr const char* kResourceLibrary = "WRES.DLL";
 
 // The paint bitmap goes with the other scratch images when the display changes.
@@ -50,6 +51,7 @@ Application::Application(win::HINSTANCE instance, win::HINSTANCE previous, const
       commandLine_(commandLine != nullptr ? commandLine : ""),
       showCommand_(showCommand) {
     gApplication = this;
+    RegisterFrameworkResources();
     UseProgramOrLibrary(kFrameworkSlot, kResourceLibrary);
     LoadFrameworkResources();
     TakeLocaleSeparators();
@@ -113,8 +115,8 @@ bool Application::LoadLibrarySlot(int index, const char* fileName) {
 bool Application::UseProgramOrLibrary(int index, const char* fileName) {
     if (index < 0 || index >= kLibrarySlots) return false;
     const win::HMODULE program = instance_ != nullptr ? instance_ : win::GetModuleHandleA(nullptr);
-    if (win::FindResourceA(program, win::MAKEINTRESOURCEA(1),
-                           win::MAKEINTRESOURCEA(static_cast<win::WORD>(kMarkerType))) != nullptr) {
+    if (win::FindResourceA(program, win::MAKEINTRESOURCEA(kMarkerResourceId),
+                           win::MAKEINTRESOURCEA(kMarkerResourceType)) != nullptr) {
         LoadLibrarySlot(index, nullptr);
         libraries_[static_cast<std::size_t>(index)] = program;
         instance_ = instance_ != nullptr ? instance_ : program;

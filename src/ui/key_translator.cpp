@@ -10,7 +10,7 @@ namespace {
 constexpr win::LPARAM kPreviouslyDown = win::LPARAM{1} << 30;
 
 // The modifier bit a modifier key carries itself, 0 for other keys.
-win::DWORD OwnModifierBit(win::DWORD virtualKey) {
+std::uint32_t OwnModifierBit(std::uint32_t virtualKey) {
     switch (virtualKey) {
         case win::VK_CONTROL:
         case win::VK_LCONTROL:
@@ -29,33 +29,33 @@ win::DWORD OwnModifierBit(win::DWORD virtualKey) {
     }
 }
 
-win::DWORD RepeatBit(win::LPARAM lParam) {
+std::uint32_t RepeatBit(win::LPARAM lParam) {
     return (lParam & kPreviouslyDown) != 0 ? kModRepeat : 0;
 }
 
 // Kind, key and repeat bit; false for messages that make no key event.
-bool ReadMessage(win::UINT message, win::WPARAM wParam, win::LPARAM lParam, KeyFields& fields) {
-    const win::DWORD value = static_cast<win::DWORD>(wParam);
+bool ReadMessage(win::UINT message, win::WPARAM wParam, win::LPARAM lParam, KeyEvent& key) {
+    const auto value = static_cast<std::uint32_t>(wParam);
     switch (message) {
         case win::WM_KEYDOWN:
         case win::WM_SYSKEYDOWN:
-            fields.kind = kKeyPress;
-            fields.virtualKey = value;
-            fields.modifiers = RepeatBit(lParam);
+            key.kind = kKeyPress;
+            key.virtualKey = value;
+            key.modifiers = RepeatBit(lParam);
             return true;
         case win::WM_KEYUP:
         case win::WM_SYSKEYUP:
-            fields.kind = kKeyRelease;
-            fields.virtualKey = value;
+            key.kind = kKeyRelease;
+            key.virtualKey = value;
             return true;
         case win::WM_CHAR:
-            fields.kind = kKeyCharacter;
-            fields.character = value;
-            fields.modifiers = RepeatBit(lParam);
+            key.kind = kKeyCharacter;
+            key.character = value;
+            key.modifiers = RepeatBit(lParam);
             return true;
         case win::WM_SYSCHAR:
-            fields.kind = kKeyCharacter;
-            fields.character = value;
+            key.kind = kKeyCharacter;
+            key.character = value;
             return true;
         default:
             return false;
@@ -82,30 +82,32 @@ bool KeyTranslator::Handles(win::UINT message) {
 }
 
 KeyOutcome KeyTranslator::Translate(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
-                                    win::DWORD heldModifiers, bool inActiveChain, KeyFields& out) {
+                                    std::uint32_t heldModifiers, bool inActiveChain,
+                                    KeyEvent& out) {
     if (message == win::WM_CANCELMODE) {
         Interrupt();
         return KeyOutcome::kNoEvent;
     }
-    KeyFields fields;
-    fields.message = message;
-    fields.wParam = wParam;
-    fields.lParam = lParam;
-    if (!ReadMessage(message, wParam, lParam, fields)) return KeyOutcome::kNoEvent;
-    fields.modifiers |= heldModifiers & (kModCtrl | kModShift | kModAlt);
-    if (fields.kind != kKeyCharacter) fields.modifiers &= ~OwnModifierBit(fields.virtualKey);
-    TrackAlt(message, inActiveChain, fields);
-    out = fields;
-    return out.Code() == kKeyCodeHelp ? KeyOutcome::kHelpFirst : KeyOutcome::kKey;
+    out.message = message;
+    out.wParam = wParam;
+    out.lParam = lParam;
+    out.virtualKey = 0;
+    out.character = 0;
+    out.modifiers = 0;
+    if (!ReadMessage(message, wParam, lParam, out)) return KeyOutcome::kNoEvent;
+    out.modifiers |= heldModifiers & (kModCtrl | kModShift | kModAlt);
+    if (out.kind != kKeyCharacter) out.modifiers &= ~OwnModifierBit(out.virtualKey);
+    TrackAlt(message, inActiveChain, out);
+    return KeyCodeOf(out) == kKeyCodeHelp ? KeyOutcome::kHelpFirst : KeyOutcome::kKey;
 }
 
-void KeyTranslator::TrackAlt(win::UINT message, bool inActiveChain, KeyFields& fields) {
-    const win::DWORD code = fields.Code();
+void KeyTranslator::TrackAlt(win::UINT message, bool inActiveChain, KeyEvent& key) {
+    const std::uint32_t code = KeyCodeOf(key);
     if (code == kKeyCodeAltPressAlone) {
         altInterrupted_ = false;
     } else if (code == kKeyCodeAltTap) {
         if (altInterrupted_ || !inActiveChain || message != win::WM_SYSKEYUP) {
-            fields.modifiers |= kModAltNotAlone;
+            key.modifiers |= kModAltNotAlone;
         }
     } else {
         altInterrupted_ = true;

@@ -1,6 +1,7 @@
 #include "ui/mouse_input.h"
 
 #include "platform/user/user.h"
+#include "ui/window.h"
 
 namespace pw::ui {
 
@@ -45,44 +46,21 @@ MouseInput ReadMouseMessage(win::HWND hwnd, win::UINT message, win::WPARAM wPara
     return input;
 }
 
-void TrackMouseWindow(MouseTracker& tracker, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
-                      win::LPARAM lParam) {
-    if (message != win::WM_MOUSEMOVE && message != win::WM_NCMOUSEMOVE) return;
-    const win::HWND previous = tracker.MouseWindow();
-    if (previous == hwnd) return;
-    if (previous != nullptr && win::IsWindow(previous)) {
-        const bool nonClient = message == win::WM_NCMOUSEMOVE;
-        win::POINT point = PointOf(lParam);
-        if (!nonClient) win::ClientToScreen(hwnd, &point);
-        win::ScreenToClient(previous, &point);
-        // The previous window is still the remembered one while it handles
-        // this move, so its own tracking leaves it alone.
-        win::SendMessageA(previous, win::WM_MOUSEMOVE, nonClient ? 0 : wParam, PackPoint(point));
-    }
-    tracker.SetMouseWindow(hwnd);
+void SendLeavingMove(win::HWND previous, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
+                     win::LPARAM lParam) {
+    if (previous == nullptr || previous == hwnd || !win::IsWindow(previous)) return;
+    const bool nonClient = message == win::WM_NCMOUSEMOVE;
+    win::POINT point = PointOf(lParam);
+    if (!nonClient) win::ClientToScreen(hwnd, &point);
+    win::ScreenToClient(previous, &point);
+    win::SendMessageA(previous, win::WM_MOUSEMOVE, nonClient ? 0 : wParam, PackPoint(point));
 }
 
-bool EndCarryOn(MouseTracker& tracker, win::UINT message, win::WPARAM wParam) {
-    const bool deactivated = message == win::WM_ACTIVATEAPP && wParam == win::FALSE;
-    if (!deactivated && message != win::WM_CANCELMODE) return false;
-    return tracker.EndCarry();
-}
-
-bool IsClickAt(MouseTracker& tracker, win::HWND hwnd, int action, int x, int y, ClickMode mode) {
-    if (!IsReleaseAction(action)) return false;
-    win::POINT screen{x, y};
-    win::ClientToScreen(hwnd, &screen);
-    return tracker.IsClick(action - kMouseRelease, screen,
-                           static_cast<win::DWORD>(win::GetMessageTime()), mode);
-}
-
-bool CursorRequestInClient(win::HWND hwnd, win::LPARAM lParam, win::POINT* client) {
-    if (static_cast<win::SHORT>(win::LOWORD(lParam)) != win::HTCLIENT) return false;
-    win::POINT point{0, 0};
-    win::GetCursorPos(&point);
-    win::ScreenToClient(hwnd, &point);
-    if (client != nullptr) *client = point;
-    return true;
+bool IsClick(const MouseEvent& release, ClickMode mode, MouseTracker& tracker) {
+    if (!IsReleaseAction(release.action)) return false;
+    win::POINT screen{release.x, release.y};
+    if (release.window != nullptr) win::ClientToScreen(release.window->SystemWindow(), &screen);
+    return tracker.IsClick(release.action - kMouseRelease, screen, release.time, mode);
 }
 
 }  // namespace pw::ui

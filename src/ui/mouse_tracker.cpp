@@ -45,37 +45,37 @@ bool MouseTracker::Handles(win::UINT message) {
            IsButtonMessage(message);
 }
 
-MouseFields MouseTracker::Classify(const MouseInput& input) {
-    MouseFields fields;
-    fields.x = input.client.x;
-    fields.y = input.client.y;
-    fields.message = input.message;
-    fields.wParam = input.wParam;
-    fields.lParam = input.lParam;
-    fields.time = input.time;
+void MouseTracker::Classify(const MouseInput& input, MouseEvent& out) {
+    out.action = kMouseNothing;
+    out.x = input.client.x;
+    out.y = input.client.y;
+    out.screenPosition = 0;
+    out.message = input.message;
+    out.wParam = input.wParam;
+    out.lParam = input.lParam;
+    out.time = input.time;
     if (input.message == win::WM_NCMOUSEMOVE) {
-        fields.action = ClassifyNonClientMove(input, fields);
+        out.action = ClassifyNonClientMove(input, out);
     } else if (input.message == win::WM_MOUSEMOVE) {
-        fields.action = ClassifyMove(input);
+        out.action = ClassifyMove(input);
     } else if (IsButtonMessage(input.message)) {
         const int button = ButtonOf(input.message);
         const win::UINT offset = OffsetOf(input.message);
-        fields.action = offset == kUpOffset
-                            ? ClassifyRelease(button)
-                            : ClassifyPress(button, offset == kDoubleClickOffset, input);
+        out.action = offset == kUpOffset
+                         ? ClassifyRelease(button)
+                         : ClassifyPress(button, offset == kDoubleClickOffset, input);
     }
-    return fields;
 }
 
-int MouseTracker::ClassifyNonClientMove(const MouseInput& input, MouseFields& fields) {
+int MouseTracker::ClassifyNonClientMove(const MouseInput& input, MouseEvent& out) {
     if (!input.leftHeld) {
         // A plain move over the frame keeps the screen position it came with.
-        fields.x = input.screen.x;
-        fields.y = input.screen.y;
+        out.x = input.screen.x;
+        out.y = input.screen.y;
         return kMouseMove;
     }
     dragStarted_ = true;
-    fields.screenPosition = input.lParam;
+    out.screenPosition = input.lParam;
     return DragAction(kLeftButton);
 }
 

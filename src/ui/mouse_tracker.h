@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/user/user_structs.h"
+#include "ui/event.h"
 #include "ui/layer_namespace.h"
 
 namespace pw::ui {
@@ -20,8 +21,8 @@ inline constexpr int kRightButton = 1;
 inline constexpr int kMiddleButton = 2;
 inline constexpr int kMouseButtons = 3;
 
-// Actions. Press, double click, release and drag are followed by the
-// right and middle button's actions (kMousePress + kRightButton, ...).
+// Actions of MouseEvent. Press, double click, release and drag are followed
+// by the right and middle button's actions (kMousePress + kRightButton, ...).
 inline constexpr int kMouseNothing = 0;  // nothing to report: no event
 inline constexpr int kMouseMove = 1;     // no counting button, or within the drag threshold
 inline constexpr int kMousePress = 3;
@@ -78,26 +79,15 @@ struct MouseInput {
     bool leftHeld = false;  // the left button's key state (non-client moves)
 };
 
-// The fields of a mouse event.
-struct MouseFields {
-    int action = kMouseNothing;
-    int x = 0;
-    int y = 0;
-    win::LPARAM screenPosition = 0;  // the message's lParam for non-client drags, else 0
-    win::UINT message = 0;
-    win::WPARAM wParam = 0;
-    win::LPARAM lParam = 0;
-    win::DWORD time = 0;  // the message time
-};
-
 class MouseTracker {
   public:
     // True for the client mouse moves and button messages and the non-client
     // mouse move.
     static bool Handles(win::UINT message);
 
-    // The action of one message; updates the press record and click states.
-    MouseFields Classify(const MouseInput& input);
+    // The action and fields of one message (all but the window); updates the
+    // press record and click states.
+    void Classify(const MouseInput& input, MouseEvent& out);
 
     // Whether the press and release of a button form a click; a click claims
     // the button (click-and-carry). releaseScreen and releaseTime are those of
@@ -122,10 +112,6 @@ class MouseTracker {
     win::POINT PressPosition() const { return pressScreen_; }
     win::HWND PressWindow() const { return pressWindow_; }
 
-    // The system window that last received a mouse move (mouse_input.h).
-    win::HWND MouseWindow() const { return mouseWindow_; }
-    void SetMouseWindow(win::HWND hwnd) { mouseWindow_ = hwnd; }
-
   private:
     struct Button {
         bool pressed = false;  // pressed at least once
@@ -133,7 +119,7 @@ class MouseTracker {
         ClickState state = ClickState::kNone;
     };
 
-    int ClassifyNonClientMove(const MouseInput& input, MouseFields& fields);
+    int ClassifyNonClientMove(const MouseInput& input, MouseEvent& out);
     int ClassifyMove(const MouseInput& input);
     int ClassifyPress(int button, bool doubleClick, const MouseInput& input);
     int ClassifyRelease(int button);
@@ -144,7 +130,6 @@ class MouseTracker {
     win::POINT pressScreen_{0, 0};
     win::HWND pressWindow_ = nullptr;
     bool dragStarted_ = false;
-    win::HWND mouseWindow_ = nullptr;
 };
 
 // The tracker every window shares.

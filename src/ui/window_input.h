@@ -18,8 +18,12 @@ bool DeliverMouseMessage(Window& window, win::UINT message, win::WPARAM wParam, 
 // Run before translation for mouse and non-client mouse moves: the window
 // the pointer leaves sees it go.
 void NoteMouseMove(Window& window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
-// The cancel-mode message resets the keyboard and mouse tracking.
+// The cancel-mode message resets the keyboard and mouse tracking: a pending
+// lone Alt press is forgotten and a carried button is let go.
 void CancelInputTracking();
+// Losing the activation resets the tracking as well, so that nothing stays
+// carried while the user is in another program.
+void NoteApplicationActivation(bool active);
 // A left press on the frame (screen position in lParam) counts as the last press.
 void NoteNonClientPress(Window& window, win::LPARAM lParam);
 

@@ -136,7 +136,10 @@ void Window::TrackBeforeTranslation(win::UINT message, win::WPARAM wParam) {
     Application* app = Application::Current();
     if (app == nullptr) return;
     if (message == win::WM_DESTROY && app->MouseWindow() == hwnd_) app->SetMouseWindow(nullptr);
-    if (message == win::WM_ACTIVATEAPP) TrackApplicationActivation(wParam != 0);
+    if (message == win::WM_ACTIVATEAPP) {
+        NoteApplicationActivation(wParam != 0);
+        TrackApplicationActivation(wParam != 0);
+    }
 }
 
 void Window::TrackApplicationActivation(bool active) {

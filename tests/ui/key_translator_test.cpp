@@ -71,9 +71,9 @@ class KeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyCodeTest, CodeAndOutcome) {
     const KeyCase& c = GetParam();
     KeyTranslator translator;
-    KeyFields fields;
+    KeyEvent fields;
     EXPECT_EQ(translator.Translate(c.message, c.wParam, c.lParam, c.held, true, fields), c.outcome);
-    EXPECT_EQ(fields.Code(), c.code) << std::hex << fields.Code();
+    EXPECT_EQ(KeyCodeOf(fields), c.code) << std::hex << KeyCodeOf(fields);
     EXPECT_EQ(fields.message, c.message);
     EXPECT_EQ(fields.wParam, c.wParam);
     EXPECT_EQ(fields.lParam, c.lParam);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyCodeTest, ::testing::ValuesIn(kKeyCases),
 
 TEST(KeyTranslator, DeadCharactersAndCancelModeMakeNoEvent) {
     KeyTranslator translator;
-    KeyFields fields;
+    KeyEvent fields;
     for (win::UINT message : {win::WM_DEADCHAR, win::WM_SYSDEADCHAR, win::WM_CANCELMODE}) {
         EXPECT_TRUE(KeyTranslator::Handles(message));
         EXPECT_EQ(translator.Translate(message, '^', 1, 0, true, fields), KeyOutcome::kNoEvent);
@@ -119,11 +119,11 @@ class AltTapTest : public ::testing::Test {
   protected:
     void Run(std::initializer_list<AltStep> steps, bool inActiveChain = true) {
         for (const AltStep& step : steps) {
-            KeyFields fields;
+            KeyEvent fields;
             ASSERT_EQ(translator_.Translate(step.message, step.key, step.lParam, step.held,
                                             inActiveChain, fields),
                       KeyOutcome::kKey);
-            EXPECT_EQ(fields.Code(), step.code) << std::hex << fields.Code();
+            EXPECT_EQ(KeyCodeOf(fields), step.code) << std::hex << KeyCodeOf(fields);
         }
     }
 
@@ -156,7 +156,7 @@ TEST_F(AltTapTest, WindowOutsideTheActiveChainGetsNoTap) {
 
 TEST_F(AltTapTest, CancelModeInterrupts) {
     Run({AltDown});
-    KeyFields fields;
+    KeyEvent fields;
     EXPECT_EQ(translator_.Translate(win::WM_CANCELMODE, 0, 0, 0, true, fields),
               KeyOutcome::kNoEvent);
     Run({AltUsedUp});

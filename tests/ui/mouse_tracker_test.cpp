@@ -29,8 +29,13 @@ class MouseTrackerTest : public ::testing::Test {
         input.hwnd = kWindow;
         return input;
     }
+    MouseEvent Classify(const MouseInput& input) {
+        MouseEvent event;
+        tracker_.Classify(input, event);
+        return event;
+    }
     int Action(win::UINT message, int x, int y, win::WPARAM buttons = 0) {
-        return tracker_.Classify(At(message, x, y, buttons)).action;
+        return Classify(At(message, x, y, buttons)).action;
     }
     int Move(int x, int y, win::WPARAM buttons = 0) {
         return Action(win::WM_MOUSEMOVE, x, y, buttons);
@@ -236,7 +241,7 @@ TEST_F(MouseTrackerTest, RightClickCarriesAsARightDrag) {
 TEST_F(MouseTrackerTest, NonClientMoves) {
     MouseInput plain = At(win::WM_NCMOUSEMOVE, -5, -20);
     plain.lParam = win::MAKELPARAM(95, 30);
-    const MouseFields over = tracker_.Classify(plain);
+    const MouseEvent over = Classify(plain);
     EXPECT_EQ(over.action, kMouseMove);
     EXPECT_EQ(over.x, 95);  // the screen position, as delivered
     EXPECT_EQ(over.y, 30);
@@ -244,7 +249,7 @@ TEST_F(MouseTrackerTest, NonClientMoves) {
 
     MouseInput held = plain;
     held.leftHeld = true;
-    const MouseFields drag = tracker_.Classify(held);
+    const MouseEvent drag = Classify(held);
     EXPECT_EQ(drag.action, kMouseDrag);
     EXPECT_EQ(drag.x, -5);  // client coordinates
     EXPECT_EQ(drag.y, -20);
