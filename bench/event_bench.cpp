@@ -14,8 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/startup/headless_start.h"
 #include "platform/user/user.h"
 #include "ui/application.h"
 #include "ui/framework.h"
@@ -101,7 +100,7 @@ class BenchWindow : public Window {
         event.SetHandled();
     }
     void OnMouse(MouseEvent& event) override {
-        moves += event.action != kMouseNothing;
+        moves += event.action != kMouseNone;
         event.SetHandled();
     }
 };

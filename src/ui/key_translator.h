@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/backend/virtual_keys.h"
 #include "platform/kernel/win_types.h"
-#include "platform/user/virtual_keys.h"
 #include "ui/event.h"
 #include "ui/layer_namespace.h"
 

@@ -60,7 +60,7 @@ bool IsClick(const MouseEvent& release, ClickMode mode, MouseTracker& tracker) {
     if (!IsReleaseAction(release.action)) return false;
     win::POINT screen{release.x, release.y};
     if (release.window != nullptr) win::ClientToScreen(release.window->SystemWindow(), &screen);
-    return tracker.IsClick(release.action - kMouseRelease, screen, release.time, mode);
+    return tracker.IsClick(release.action - kMouseReleaseLeft, screen, release.time, mode);
 }
 
 }  // namespace pw::ui

@@ -46,7 +46,7 @@ bool MouseTracker::Handles(win::UINT message) {
 }
 
 void MouseTracker::Classify(const MouseInput& input, MouseEvent& out) {
-    out.action = kMouseNothing;
+    out.action = kMouseNone;
     out.x = input.client.x;
     out.y = input.client.y;
     out.screenPosition = 0;
@@ -117,7 +117,7 @@ int MouseTracker::ClassifyRelease(int button) {
     Button& b = buttons_[button];
     if (b.state == ClickState::kSwallowed) {
         b.state = ClickState::kNone;
-        return kMouseNothing;
+        return kMouseNone;
     }
     return ReleaseAction(button);
 }

@@ -9,6 +9,7 @@
 // runs without windows; mouse_input.h reads those values from a message.
 #pragma once
 
+#include "graphics/mouse_action.h"
 #include "platform/user/user_structs.h"
 #include "ui/event.h"
 #include "ui/layer_namespace.h"
@@ -21,29 +22,22 @@ inline constexpr int kRightButton = 1;
 inline constexpr int kMiddleButton = 2;
 inline constexpr int kMouseButtons = 3;
 
-// Actions of MouseEvent. Press, double click, release and drag are followed
-// by the right and middle button's actions (kMousePress + kRightButton, ...).
-inline constexpr int kMouseNothing = 0;  // nothing to report: no event
-inline constexpr int kMouseMove = 1;     // no counting button, or within the drag threshold
-inline constexpr int kMousePress = 3;
-inline constexpr int kMouseDoubleClick = 6;
-inline constexpr int kMouseRelease = 10;
-inline constexpr int kMouseDrag = 13;
-
+// The actions are those of graphics/mouse_action.h; a button's press,
+// double click, release and drag are the left button's plus the button.
 constexpr int PressAction(int button) {
-    return kMousePress + button;
+    return kMousePressLeft + button;
 }
 constexpr int DoubleClickAction(int button) {
-    return kMouseDoubleClick + button;
+    return kMouseDoubleClickLeft + button;
 }
 constexpr int ReleaseAction(int button) {
-    return kMouseRelease + button;
+    return kMouseReleaseLeft + button;
 }
 constexpr int DragAction(int button) {
-    return kMouseDrag + button;
+    return kMouseDragLeft + button;
 }
 constexpr bool IsReleaseAction(int action) {
-    return action >= kMouseRelease && action < kMouseRelease + kMouseButtons;
+    return action >= kMouseReleaseLeft && action < kMouseReleaseLeft + kMouseButtons;
 }
 
 // A pointer that stays within this many pixels of the press, on both axes,

@@ -35,7 +35,7 @@ bool DeliverMouseMessage(Window& window, win::UINT message, win::WPARAM wParam,
     MouseEvent mouse;
     SharedMouseTracker().Classify(ReadMouseMessage(window.SystemWindow(), message, wParam, lParam),
                                   mouse);
-    if (mouse.action == kMouseNothing) return true;
+    if (mouse.action == kMouseNone) return true;
     mouse.window = &window;
     Send(mouse, &window);
     return !mouse.Handled();

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icon.h"
 #include "platform/kernel/module.h"
+#include "platform/startup/headless_start.h"
 #include "platform/user/user.h"
 
 using namespace pw::ui;

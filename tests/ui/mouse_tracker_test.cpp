@@ -50,33 +50,33 @@ class MouseTrackerTest : public ::testing::Test {
 };
 
 TEST_F(MouseTrackerTest, QuickClickPicksUpCarriesAndPutsDown) {
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON), kMousePress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON), kMousePressLeft);
     Wait(100);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 12, 13), kMouseRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 12, 13), kMouseReleaseLeft);
     EXPECT_TRUE(IsClick(kLeftButton, 12, 13));
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kClaimed);
     EXPECT_TRUE(tracker_.Carrying());
 
     // Carried with no button held, even within the drag threshold.
-    EXPECT_EQ(Move(12, 12), kMouseDrag);
-    EXPECT_EQ(Move(80, 40), kMouseDrag);
+    EXPECT_EQ(Move(12, 12), kMouseDragLeft);
+    EXPECT_EQ(Move(80, 40), kMouseDragLeft);
 
     // The next press puts it down; the physical release is not reported.
     Wait(2000);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 80, 40, win::MK_LBUTTON), kMouseRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 80, 40, win::MK_LBUTTON), kMouseReleaseLeft);
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kSwallowed);
     EXPECT_FALSE(IsClick(kLeftButton, 80, 40));
     EXPECT_EQ(Move(90, 40, win::MK_LBUTTON), kMouseMove);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 90, 40), kMouseNothing);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 90, 40), kMouseNone);
 
     EXPECT_EQ(tracker_.StateOf(kLeftButton), ClickState::kNone);
     EXPECT_EQ(Move(95, 40), kMouseMove);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 95, 40, win::MK_LBUTTON), kMousePress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 95, 40, win::MK_LBUTTON), kMousePressLeft);
 }
 
 TEST_F(MouseTrackerTest, ReleaseWithoutClickTestEndsThePress) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseReleaseLeft);
     EXPECT_FALSE(tracker_.Carrying());
     EXPECT_EQ(Move(40, 40), kMouseMove);
 }
@@ -117,10 +117,10 @@ TEST_F(MouseTrackerTest, AnotherButtonPressedLaterSpoilsTheClick) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
     Wait(50);
     EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 10, 10, win::MK_LBUTTON | win::MK_RBUTTON),
-              kMousePress + kRightButton);
-    EXPECT_EQ(Action(win::WM_RBUTTONUP, 10, 10, win::MK_LBUTTON), kMouseRelease + kRightButton);
+              kMousePressLeft + kRightButton);
+    EXPECT_EQ(Action(win::WM_RBUTTONUP, 10, 10, win::MK_LBUTTON), kMouseReleaseLeft + kRightButton);
     Wait(50);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseRelease);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseReleaseLeft);
     EXPECT_FALSE(IsClick(kLeftButton, 10, 10));
 }
 
@@ -163,19 +163,19 @@ TEST_P(DragThresholdTest, MovesBeyondOnePixelDrag) {
     const ThresholdCase& c = GetParam();
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
     EXPECT_EQ(Move(30 + c.dx, 30 + c.dy, win::MK_LBUTTON), c.action);
-    EXPECT_EQ(tracker_.DragStarted(), c.action == kMouseDrag);
+    EXPECT_EQ(tracker_.DragStarted(), c.action == kMouseDragLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragThresholdTest,
     ::testing::Values(ThresholdCase{0, 0, kMouseMove}, ThresholdCase{1, 1, kMouseMove},
-                      ThresholdCase{-1, 1, kMouseMove}, ThresholdCase{2, 0, kMouseDrag},
-                      ThresholdCase{0, -2, kMouseDrag}, ThresholdCase{-2, 2, kMouseDrag}));
+                      ThresholdCase{-1, 1, kMouseMove}, ThresholdCase{2, 0, kMouseDragLeft},
+                      ThresholdCase{0, -2, kMouseDragLeft}, ThresholdCase{-2, 2, kMouseDragLeft}));
 
 TEST_F(MouseTrackerTest, StartedDragStaysADragNearThePress) {
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
-    EXPECT_EQ(Move(33, 30, win::MK_LBUTTON), kMouseDrag);
-    EXPECT_EQ(Move(30, 30, win::MK_LBUTTON), kMouseDrag);
+    EXPECT_EQ(Move(33, 30, win::MK_LBUTTON), kMouseDragLeft);
+    EXPECT_EQ(Move(30, 30, win::MK_LBUTTON), kMouseDragLeft);
     // A new press measures from its own position again.
     Action(win::WM_LBUTTONUP, 30, 30);
     Action(win::WM_LBUTTONDOWN, 30, 30, win::MK_LBUTTON);
@@ -200,12 +200,12 @@ TEST_P(DragButtonTest, RightBeforeMiddleBeforeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragButtonTest,
-    ::testing::Values(HeldCase{win::MK_LBUTTON, kMouseDrag},
-                      HeldCase{win::MK_RBUTTON, kMouseDrag + kRightButton},
-                      HeldCase{win::MK_MBUTTON, kMouseDrag + kMiddleButton},
-                      HeldCase{win::MK_LBUTTON | win::MK_RBUTTON, kMouseDrag + kRightButton},
-                      HeldCase{win::MK_LBUTTON | win::MK_MBUTTON, kMouseDrag + kMiddleButton},
-                      HeldCase{win::MK_RBUTTON | win::MK_MBUTTON, kMouseDrag + kRightButton},
+    ::testing::Values(HeldCase{win::MK_LBUTTON, kMouseDragLeft},
+                      HeldCase{win::MK_RBUTTON, kMouseDragLeft + kRightButton},
+                      HeldCase{win::MK_MBUTTON, kMouseDragLeft + kMiddleButton},
+                      HeldCase{win::MK_LBUTTON | win::MK_RBUTTON, kMouseDragLeft + kRightButton},
+                      HeldCase{win::MK_LBUTTON | win::MK_MBUTTON, kMouseDragLeft + kMiddleButton},
+                      HeldCase{win::MK_RBUTTON | win::MK_MBUTTON, kMouseDragLeft + kRightButton},
                       HeldCase{win::MK_SHIFT, kMouseMove}));
 
 TEST_F(MouseTrackerTest, DoubleClickMessagesArePressesOfTheirOwn) {
@@ -213,12 +213,12 @@ TEST_F(MouseTrackerTest, DoubleClickMessagesArePressesOfTheirOwn) {
                                   win::WM_MBUTTONDBLCLK};
     for (int b = 0; b < kMouseButtons; ++b) {
         Wait(1000);
-        EXPECT_EQ(Action(messages[b], 50, 50), kMouseDoubleClick + b);
-        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseRelease + b);
+        EXPECT_EQ(Action(messages[b], 50, 50), kMouseDoubleClickLeft + b);
+        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseReleaseLeft + b);
         // The double click is the press the click test measures from.
         EXPECT_TRUE(IsClick(b, 50, 50));
-        EXPECT_EQ(Action(messages[b] - 2, 50, 50), kMouseRelease + b);
-        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseNothing);
+        EXPECT_EQ(Action(messages[b] - 2, 50, 50), kMouseReleaseLeft + b);
+        EXPECT_EQ(Action(messages[b] - 1, 50, 50), kMouseNone);
     }
 }
 
@@ -226,16 +226,17 @@ TEST_F(MouseTrackerTest, DoubleClickWhileCarryingPutsDown) {
     Action(win::WM_LBUTTONDOWN, 10, 10, win::MK_LBUTTON);
     Action(win::WM_LBUTTONUP, 10, 10);
     ASSERT_TRUE(IsClick(kLeftButton, 10, 10));
-    EXPECT_EQ(Action(win::WM_LBUTTONDBLCLK, 10, 10, win::MK_LBUTTON), kMouseRelease);
-    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseNothing);
+    EXPECT_EQ(Action(win::WM_LBUTTONDBLCLK, 10, 10, win::MK_LBUTTON), kMouseReleaseLeft);
+    EXPECT_EQ(Action(win::WM_LBUTTONUP, 10, 10), kMouseNone);
 }
 
 TEST_F(MouseTrackerTest, RightClickCarriesAsARightDrag) {
     Action(win::WM_RBUTTONDOWN, 10, 10, win::MK_RBUTTON);
     Action(win::WM_RBUTTONUP, 10, 10);
     ASSERT_TRUE(IsClick(kRightButton, 10, 10));
-    EXPECT_EQ(Move(60, 60), kMouseDrag + kRightButton);
-    EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 60, 60, win::MK_RBUTTON), kMouseRelease + kRightButton);
+    EXPECT_EQ(Move(60, 60), kMouseDragLeft + kRightButton);
+    EXPECT_EQ(Action(win::WM_RBUTTONDOWN, 60, 60, win::MK_RBUTTON),
+              kMouseReleaseLeft + kRightButton);
 }
 
 TEST_F(MouseTrackerTest, NonClientMoves) {
@@ -250,7 +251,7 @@ TEST_F(MouseTrackerTest, NonClientMoves) {
     MouseInput held = plain;
     held.leftHeld = true;
     const MouseEvent drag = Classify(held);
-    EXPECT_EQ(drag.action, kMouseDrag);
+    EXPECT_EQ(drag.action, kMouseDragLeft);
     EXPECT_EQ(drag.x, -5);  // client coordinates
     EXPECT_EQ(drag.y, -20);
     EXPECT_EQ(drag.screenPosition, plain.lParam);
@@ -264,7 +265,7 @@ TEST_F(MouseTrackerTest, NonClientPressIsWhereTheThresholdStarts) {
     tracker_.RecordNonClientPress({kOrigin.x + 200, kOrigin.y + 5}, kWindow);
     EXPECT_FALSE(tracker_.DragStarted());
     EXPECT_EQ(Move(201, 4, win::MK_LBUTTON), kMouseMove);
-    EXPECT_EQ(Move(203, 5, win::MK_LBUTTON), kMouseDrag);
+    EXPECT_EQ(Move(203, 5, win::MK_LBUTTON), kMouseDragLeft);
 }
 
 TEST_F(MouseTrackerTest, PressFollowsAPointerMovedWithTheRightButtonDown) {
@@ -272,7 +273,7 @@ TEST_F(MouseTrackerTest, PressFollowsAPointerMovedWithTheRightButtonDown) {
     tracker_.PointerMovedBy({40, 0}, true);
     EXPECT_EQ(Move(50, 10, win::MK_RBUTTON), kMouseMove);
     tracker_.PointerMovedBy({40, 0}, false);
-    EXPECT_EQ(Move(90, 10, win::MK_RBUTTON), kMouseDrag + kRightButton);
+    EXPECT_EQ(Move(90, 10, win::MK_RBUTTON), kMouseDragLeft + kRightButton);
     // Once dragging, the press stays where it was.
     tracker_.PointerMovedBy({40, 0}, true);
     EXPECT_EQ(tracker_.PressPosition().x, kOrigin.x + 50);
@@ -285,7 +286,7 @@ TEST_F(MouseTrackerTest, EndCarryDropsTheClaim) {
     EXPECT_TRUE(tracker_.EndCarry());
     EXPECT_FALSE(tracker_.EndCarry());
     EXPECT_EQ(Move(40, 40), kMouseMove);
-    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 40, 40, win::MK_LBUTTON), kMousePress);
+    EXPECT_EQ(Action(win::WM_LBUTTONDOWN, 40, 40, win::MK_LBUTTON), kMousePressLeft);
 }
 
 TEST_F(MouseTrackerTest, OtherMessagesAreNoMouseActions) {
@@ -293,7 +294,7 @@ TEST_F(MouseTrackerTest, OtherMessagesAreNoMouseActions) {
     EXPECT_FALSE(MouseTracker::Handles(win::WM_NCLBUTTONDOWN));
     EXPECT_TRUE(MouseTracker::Handles(win::WM_NCMOUSEMOVE));
     EXPECT_TRUE(MouseTracker::Handles(win::WM_MBUTTONDBLCLK));
-    EXPECT_EQ(Action(win::WM_MOUSEWHEEL, 0, 0), kMouseNothing);
+    EXPECT_EQ(Action(win::WM_MOUSEWHEEL, 0, 0), kMouseNone);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class InputWindow : public Window {
   protected:
     void OnMouse(MouseEvent& event) override {
         mice.push_back({event.action, event.x, event.y});
-        if (event.action == kMousePress) Capture(true);
+        if (event.action == kMousePressLeft) Capture(true);
         if (testClicks && IsReleaseAction(event.action)) {
             clicks.push_back(IsClick(event, ClickMode::kTest));
         }
@@ -115,15 +115,15 @@ TEST_P(DoubleClickTest, ByTheSystemsTimeAndDistance) {
     screen_->Click(50 + halfBox + c.distance, 50);
     Pump();
     EXPECT_EQ(window->Presses(),
-              (std::vector<int>{kMousePress, kMouseRelease, c.action, kMouseRelease}));
+              (std::vector<int>{kMousePressLeft, kMouseReleaseLeft, c.action, kMouseReleaseLeft}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DoubleClickTest,
-    ::testing::Values(SecondPress{"soon_and_near", false, 0, kMouseDoubleClick},
-                      SecondPress{"too_late", true, 0, kMousePress},
-                      SecondPress{"too_far", false, 1, kMousePress},
-                      SecondPress{"late_and_far", true, 1, kMousePress}),
+    ::testing::Values(SecondPress{"soon_and_near", false, 0, kMouseDoubleClickLeft},
+                      SecondPress{"too_late", true, 0, kMousePressLeft},
+                      SecondPress{"too_far", false, 1, kMousePressLeft},
+                      SecondPress{"late_and_far", true, 1, kMousePressLeft}),
     [](const ::testing::TestParamInfo<SecondPress>& param) { return param.param.name; });
 
 TEST_F(WindowInputTest, ClickCarriesAndTheNextClickPutsDown) {
@@ -144,9 +144,9 @@ TEST_F(WindowInputTest, ClickCarriesAndTheNextClickPutsDown) {
     screen_->ReleaseButton();
     screen_->MoveMouse(410, 300);
     Pump();
-    EXPECT_EQ(window->mice,
-              (std::vector<Delivered>{
-                  {kMouseDrag, 300, 200}, {kMouseRelease, 300, 200}, {kMouseMove, 310, 200}}));
+    EXPECT_EQ(window->mice, (std::vector<Delivered>{{kMouseDragLeft, 300, 200},
+                                                    {kMouseReleaseLeft, 300, 200},
+                                                    {kMouseMove, 310, 200}}));
     EXPECT_EQ(window->clicks, (std::vector<bool>{true, false}));
 }
 
@@ -183,7 +183,7 @@ TEST_F(WindowInputTest, DeactivationEndsTheCarryAndTheCapture) {
     Pump();
     ASSERT_FALSE(window->mice.empty());
     EXPECT_EQ(window->mice.front().action, kMouseMove);
-    EXPECT_EQ(window->Presses(), std::vector<int>{kMousePress});
+    EXPECT_EQ(window->Presses(), std::vector<int>{kMousePressLeft});
 }
 
 TEST_F(WindowInputTest, CancelModeEndsTheCarry) {

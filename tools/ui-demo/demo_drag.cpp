@@ -38,11 +38,11 @@ Rect DemoDrag::Token() const {
 }
 
 void DemoDrag::OnMouse(MouseEvent& event) {
-    if (event.action == kMousePress) {
+    if (event.action == kMousePressLeft) {
         if (state_ == State::kIdle && Token().Contains(event.x, event.y)) Pick(event);
-    } else if (event.action == kMouseDrag || event.action == kMouseMove) {
+    } else if (event.action == kMouseDragLeft || event.action == kMouseMove) {
         Follow(event);
-    } else if (event.action == kMouseRelease) {
+    } else if (event.action == kMouseReleaseLeft) {
         Release(event);
     }
     event.SetHandled();
@@ -61,7 +61,7 @@ void DemoDrag::Follow(const MouseEvent& event) {
     if (state_ == State::kIdle) return;
     if (state_ == State::kPressed) {
         // Within the drag threshold the token stays where it is.
-        if (event.action != kMouseDrag) return;
+        if (event.action != kMouseDragLeft) return;
         state_ = State::kDragging;
         Report("drag start " + At(tokenX_, tokenY_));
     }

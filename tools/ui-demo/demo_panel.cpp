@@ -24,7 +24,7 @@ void DemoPanel::Make(const Rect& rect) {
 }
 
 void DemoPanel::OnMouse(MouseEvent& event) {
-    if (event.action == kMousePress) TakeFocus(false);
+    if (event.action == kMousePressLeft) TakeFocus(false);
     event.SetHandled();
 }
 

@@ -12,9 +12,9 @@
 #include "demo_frame.h"
 #include "demo_report.h"
 #include "demo_tour.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/platform_startup.h"
+#include "platform/backend/current_backend.h"
 #include "platform/kernel/module.h"
+#include "platform/startup/headless_start.h"
 #include "ui/application.h"
 #include "ui/framework.h"
 
