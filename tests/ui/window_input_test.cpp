@@ -219,6 +219,38 @@ TEST_F(WindowInputTest, DestroyedWindowGetsNoLeavingMove) {
     EXPECT_EQ(right->mice, (std::vector<Delivered>{{kMouseMove, 50, 40}}));
 }
 
+TEST_F(WindowInputTest, PointerMovedByTheProgramIsNoRightDrag) {
+    InputWindow* window = Popup(100, 100);
+    screen_->MoveMouse(110, 110);
+    screen_->PressButton(1);
+    Pump();
+    window->mice.clear();
+    window->SetCursorPos(60, 10);
+    screen_->MoveMouse(161, 110);  // one more pixel, by hand
+    Pump();
+    ASSERT_FALSE(window->mice.empty());
+    for (const Delivered& d : window->mice)
+        EXPECT_EQ(d.action, kMouseMove);
+    screen_->MoveMouse(170, 110);
+    Pump();
+    EXPECT_EQ(window->mice.back().action, kMouseDragRight);
+}
+
+TEST_F(WindowInputTest, SetCursorPosCanDropTheQueuedMoves) {
+    InputWindow* window = Popup(100, 100);
+    screen_->MoveMouse(110, 110);
+    Pump();
+    win::PostMessageA(window->SystemWindow(), win::WM_MOUSEMOVE, 0, win::MAKELPARAM(1, 1));
+    win::PostMessageA(window->SystemWindow(), win::WM_MOUSEMOVE, 0, win::MAKELPARAM(2, 2));
+    // The two posted moves and the one the jump itself makes.
+    EXPECT_EQ(window->SetCursorPos(50, 50, true), 3);
+    win::POINT p{0, 0};
+    win::GetCursorPos(&p);
+    EXPECT_EQ(p.x, 150);
+    EXPECT_EQ(p.y, 150);
+    EXPECT_EQ(window->SetCursorPos(40, 40), 0);
+}
+
 TEST_F(WindowInputTest, F1AsksForHelpFirst) {
     InputWindow* window = Popup(0, 0);
     screen_->TypeKey(win::VK_F1);
