@@ -64,23 +64,6 @@ bool ReadMessage(win::UINT message, win::WPARAM wParam, win::LPARAM lParam, KeyE
 
 }  // namespace
 
-bool KeyTranslator::Handles(win::UINT message) {
-    switch (message) {
-        case win::WM_KEYDOWN:
-        case win::WM_KEYUP:
-        case win::WM_CHAR:
-        case win::WM_DEADCHAR:
-        case win::WM_SYSKEYDOWN:
-        case win::WM_SYSKEYUP:
-        case win::WM_SYSCHAR:
-        case win::WM_SYSDEADCHAR:
-        case win::WM_CANCELMODE:
-            return true;
-        default:
-            return false;
-    }
-}
-
 KeyOutcome KeyTranslator::Translate(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
                                     std::uint32_t heldModifiers, bool inActiveChain,
                                     KeyEvent& out) {

@@ -57,10 +57,8 @@ enum class KeyOutcome {
 
 class KeyTranslator {
   public:
-    // True for the messages Translate handles: the key and character
-    // messages (dead characters included) and the cancel-mode message.
-    static bool Handles(win::UINT message);
-
+    // The key and character messages make key events; dead characters and
+    // the cancel-mode message make none (the latter forgets a lone Alt press).
     // heldModifiers: kModCtrl | kModShift | kModAlt as they are down now.
     // inActiveChain: whether the receiving window is in its active chain.
     KeyOutcome Translate(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,

@@ -40,11 +40,6 @@ win::LONG Elapsed(win::DWORD from, win::DWORD to) {
 
 }  // namespace
 
-bool MouseTracker::Handles(win::UINT message) {
-    return message == win::WM_MOUSEMOVE || message == win::WM_NCMOUSEMOVE ||
-           IsButtonMessage(message);
-}
-
 void MouseTracker::Classify(const MouseInput& input, MouseEvent& out) {
     out.action = kMouseNone;
     out.x = input.client.x;

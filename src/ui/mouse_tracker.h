@@ -75,10 +75,6 @@ struct MouseInput {
 
 class MouseTracker {
   public:
-    // True for the client mouse moves and button messages and the non-client
-    // mouse move.
-    static bool Handles(win::UINT message);
-
     // The action and fields of one message (all but the window); updates the
     // press record and click states.
     void Classify(const MouseInput& input, MouseEvent& out);

@@ -95,10 +95,8 @@ TEST(KeyTranslator, DeadCharactersAndCancelModeMakeNoEvent) {
     KeyTranslator translator;
     KeyEvent fields;
     for (win::UINT message : {win::WM_DEADCHAR, win::WM_SYSDEADCHAR, win::WM_CANCELMODE}) {
-        EXPECT_TRUE(KeyTranslator::Handles(message));
         EXPECT_EQ(translator.Translate(message, '^', 1, 0, true, fields), KeyOutcome::kNoEvent);
     }
-    EXPECT_FALSE(KeyTranslator::Handles(win::WM_MOUSEMOVE));
 }
 
 // One step of an Alt sequence: the message, the keys held while it is

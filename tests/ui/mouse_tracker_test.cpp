@@ -290,10 +290,6 @@ TEST_F(MouseTrackerTest, EndCarryDropsTheClaim) {
 }
 
 TEST_F(MouseTrackerTest, OtherMessagesAreNoMouseActions) {
-    EXPECT_FALSE(MouseTracker::Handles(win::WM_MOUSEWHEEL));
-    EXPECT_FALSE(MouseTracker::Handles(win::WM_NCLBUTTONDOWN));
-    EXPECT_TRUE(MouseTracker::Handles(win::WM_NCMOUSEMOVE));
-    EXPECT_TRUE(MouseTracker::Handles(win::WM_MBUTTONDBLCLK));
     EXPECT_EQ(Action(win::WM_MOUSEWHEEL, 0, 0), kMouseNone);
 }
 
