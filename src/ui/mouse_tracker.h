@@ -91,9 +91,9 @@ class MouseTracker {
     // the right button is down, the press moves with it so that the jump is
     // not taken for a drag.
     void PointerMovedBy(win::POINT delta, bool rightDown);
-    // Ends a carry and every press in progress (the application lost the
-    // activation, or the system cancelled the mouse mode); answers whether
-    // a button was being carried.
+    // Lets a carried button go and forgets a swallowed release and a started
+    // drag (the application lost the activation, or the system cancelled the
+    // mouse mode); answers whether a button was being carried.
     bool EndCarry();
 
     ClickState StateOf(int button) const { return buttons_[button].state; }
