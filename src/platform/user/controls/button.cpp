@@ -3,6 +3,7 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/dialog.h"
 
@@ -243,10 +244,7 @@ void PaintOwnerDrawn(HWND hwnd, HDC dc, const RECT& client, const ButtonState& s
     SendMessageA(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     RECT client = ClientRectOf(hwnd);
     SelectControlFont(hwnd, dc);
     const ButtonState& state = Buttons().Of(hwnd);
@@ -259,7 +257,6 @@ void Paint(HWND hwnd) {
         PaintCheckOrRadio(hwnd, dc, client, state);
     else
         PaintPush(hwnd, dc, client, state);
-    EndPaint(hwnd, &ps);
 }
 
 // ---- Input ----
@@ -311,30 +308,25 @@ LRESULT StateBits(HWND hwnd) {
                                 (HasFocus(hwnd) ? BST_FOCUS : 0));
 }
 
-}  // namespace
+void Forget(HWND hwnd) {
+    Buttons().Forget(hwnd);
+}
 
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    LRESULT result = 0;
-    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
+void KillFocus(HWND hwnd) {
+    ButtonState& state = Buttons().Of(hwnd);
+    state.space_down = false;
+    if (state.tracking && GetCapture() == hwnd) ReleaseCapture();
+    state.tracking = false;
+    state.pushed = false;
+    Redraw(hwnd);
+    if (StyleOf(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_KILLFOCUS);
+}
+
+ControlAnswer ButtonMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Buttons().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_NCDESTROY:
-            Buttons().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DialogCode(hwnd);
         case WM_NCHITTEST:  // a group box lets clicks through to what lies under it
             if (TypeOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
-            return 0;
+            return kPassOn;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             MouseDown(hwnd);
@@ -358,23 +350,17 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             Redraw(hwnd);
             if (StyleOf(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_SETFOCUS);
             return 0;
-        case WM_KILLFOCUS: {
-            ButtonState& state = Buttons().Of(hwnd);
-            state.space_down = false;
-            if (state.tracking && GetCapture() == hwnd) ReleaseCapture();
-            state.tracking = false;
-            state.pushed = false;
-            Redraw(hwnd);
-            if (StyleOf(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_KILLFOCUS);
+        case WM_KILLFOCUS:
+            KillFocus(hwnd);
             return 0;
-        }
         case WM_ENABLE:
             Redraw(hwnd);
             return 0;
-        case WM_SETTEXT:
-            result = DefWindowProcA(hwnd, message, wparam, lparam);
+        case WM_SETTEXT: {
+            LRESULT result = DefWindowProcA(hwnd, message, wparam, lparam);
             Redraw(hwnd);
             return result;
+        }
         case BM_GETCHECK:
             return static_cast<LRESULT>(Buttons().Of(hwnd).check);
         case BM_SETCHECK:
@@ -393,8 +379,17 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
     }
+}
+
+constexpr ControlKind kButton{
+    .forget = Forget, .paint = Paint, .dialog_code = DialogCode, .handle = ButtonMessage};
+
+}  // namespace
+
+LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ControlProcedure(kButton, hwnd, message, wparam, lparam);
 }
 
 }  // namespace win

@@ -1,10 +1,10 @@
 #include "platform/user/controls/combobox.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/gdi/text.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/listbox.h"
 
@@ -40,19 +40,8 @@ bool HasEdit(HWND hwnd) {
     return KindOf(hwnd) == CBS_DROPDOWN;
 }
 
-std::string TextArgument(LPARAM lparam) {
-    const char* text = reinterpret_cast<const char*>(lparam);
-    return text != nullptr ? text : "";
-}
-
 int ItemHeight(HWND hwnd) {
-    HDC dc = GetDC(hwnd);
-    if (dc == nullptr) return 16;
-    SelectControlFont(hwnd, dc);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(hwnd, dc);
-    return std::max<int>(1, metrics.tmHeight) + 2;
+    return FontLineHeight(hwnd) + 2;
 }
 
 int ArrowWidth(HWND hwnd) {
@@ -141,10 +130,7 @@ void DroppedMouse(HWND hwnd, UINT message, LPARAM lparam) {
     }
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     ComboState& state = Combos().Of(hwnd);
     RECT client = ClientRectOf(hwnd);
     HBRUSH background = ControlColours(hwnd, dc, WM_CTLCOLOREDIT, COLOR_WINDOW, COLOR_WINDOWTEXT);
@@ -167,7 +153,6 @@ void Paint(HWND hwnd) {
         const std::string& chosen = state.list.At(state.list.selected).text;
         DrawTextA(dc, chosen.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
-    EndPaint(hwnd, &ps);
 }
 
 void MakeEdit(HWND hwnd) {
@@ -219,14 +204,6 @@ bool HandleKey(HWND hwnd, WPARAM vk) {
     return true;
 }
 
-LRESULT CopyText(const ListModel& list, WPARAM index, LPARAM lparam) {
-    long at = static_cast<long>(static_cast<int>(index));
-    if (!list.Valid(at) || lparam == 0) return CB_ERR;
-    const std::string& text = list.At(at).text;
-    std::memcpy(reinterpret_cast<char*>(lparam), text.c_str(), text.size() + 1);
-    return static_cast<LRESULT>(text.size());
-}
-
 LRESULT ComboMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     ComboState& state = Combos().Of(hwnd);
     ListModel& list = state.list;
@@ -255,7 +232,7 @@ LRESULT ComboMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             ShowChoice(hwnd);
             return list.Valid(index) ? index : CB_ERR;
         case CB_GETLBTEXT:
-            return CopyText(list, wparam, lparam);
+            return list.CopyText(index, lparam);
         case CB_GETLBTEXTLEN:
             return list.Valid(index) ? static_cast<LRESULT>(list.At(index).text.size()) : CB_ERR;
         case CB_FINDSTRING:
@@ -317,42 +294,47 @@ void EditNotification(HWND hwnd, WORD code) {
     if (code == EN_KILLFOCUS) NotifyParent(hwnd, CBN_KILLFOCUS);
 }
 
-void Destroy(HWND hwnd) {
-    ComboState& state = Combos().Of(hwnd);
-    if (state.popup != nullptr) {
-        PopupOwners().erase(state.popup);
-        DestroyWindow(state.popup);
-    }
+void Forget(HWND hwnd) {
     Combos().Forget(hwnd);
-    ForgetControlFont(hwnd);
 }
 
-}  // namespace
+// The pop-up list goes with its combo box.
+void Release(HWND hwnd) {
+    ComboState& state = Combos().Of(hwnd);
+    if (state.popup == nullptr) return;
+    PopupOwners().erase(state.popup);
+    DestroyWindow(state.popup);
+}
 
-LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    LRESULT result = 0;
-    if (message == WM_SETFONT && Combos().Of(hwnd).edit != nullptr)
-        SendMessageA(Combos().Of(hwnd).edit, WM_SETFONT, wparam, lparam);
-    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
+LRESULT DialogCode(HWND hwnd) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS |
+           (Combos().Of(hwnd).popup != nullptr ? DLGC_WANTALLKEYS : 0);
+}
+
+void Wheel(HWND hwnd, WPARAM wparam) {
+    ComboState& state = Combos().Of(hwnd);
+    if (state.popup == nullptr) return;
+    int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
+    long last_top = std::max(0L, static_cast<long>(state.list.Count()) - kVisibleItems);
+    state.list.top = std::clamp<long>(state.list.top - steps, 0, last_top);
+    InvalidateRect(state.popup, nullptr, FALSE);
+}
+
+void ComboSetFocus(HWND hwnd) {
+    ComboState& state = Combos().Of(hwnd);
+    if (state.edit != nullptr) {
+        SetFocus(state.edit);
+        return;
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
+    NotifyParent(hwnd, CBN_SETFOCUS);
+}
+
+ControlAnswer ComboWindowMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     ComboState& state = Combos().Of(hwnd);
     switch (message) {
         case WM_CREATE:
             MakeEdit(hwnd);
-            return 0;
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Combos().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_NCDESTROY:
-            Destroy(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS |
-                   (state.popup != nullptr ? DLGC_WANTALLKEYS : 0);
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
             return 0;
         case WM_COMMAND:
             if (reinterpret_cast<HWND>(lparam) == state.edit && state.edit != nullptr)
@@ -375,59 +357,45 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
                 CloseList(hwnd, false);
             return 0;
         case WM_MOUSEWHEEL:
-            if (state.popup != nullptr) {
-                int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
-                long last_top = std::max(0L, static_cast<long>(state.list.Count()) - kVisibleItems);
-                state.list.top = std::clamp<long>(state.list.top - steps, 0, last_top);
-                InvalidateRect(state.popup, nullptr, FALSE);
-            }
+            Wheel(hwnd, wparam);
             return 0;
         case WM_KEYDOWN:
             if (HandleKey(hwnd, wparam)) return 0;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
         case WM_SETFOCUS:
-            if (state.edit != nullptr) {
-                SetFocus(state.edit);
-                return 0;
-            }
-            InvalidateRect(hwnd, nullptr, FALSE);
-            NotifyParent(hwnd, CBN_SETFOCUS);
+            ComboSetFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             CloseList(hwnd, false);
             InvalidateRect(hwnd, nullptr, FALSE);
             if (state.edit == nullptr) NotifyParent(hwnd, CBN_KILLFOCUS);
             return 0;
-        case WM_SETTEXT:
+        case WM_SETTEXT: {
             if (state.edit != nullptr) SetWindowTextA(state.edit, reinterpret_cast<LPCSTR>(lparam));
-            result = DefWindowProcA(hwnd, message, wparam, lparam);
+            LRESULT result = DefWindowProcA(hwnd, message, wparam, lparam);
             InvalidateRect(hwnd, nullptr, FALSE);
             return result;
+        }
         case WM_GETTEXT:
-            if (state.edit != nullptr) return SendMessageA(state.edit, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
         case WM_GETTEXTLENGTH:
             if (state.edit != nullptr) return SendMessageA(state.edit, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
         default:
             if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT)
                 return ComboMessage(hwnd, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
     }
 }
 
-LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto owner = PopupOwners().find(hwnd);
-    if (owner == PopupOwners().end() || message != WM_PAINT) {
-        if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
-        if (message == WM_ERASEBKGND) return 1;
-        return DefWindowProcA(hwnd, message, wparam, lparam);
-    }
-    HWND combo = owner->second;
+constexpr ControlKind kComboBox{.forget = Forget,
+                                .paint = Paint,
+                                .dialog_code = DialogCode,
+                                .handle = ComboWindowMessage,
+                                .release = Release};
+
+void PaintPopupList(HWND hwnd, HDC dc) {
+    HWND combo = PopupOwners().at(hwnd);
     ComboState& state = Combos().Of(combo);
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return 0;
     RECT client = ClientRectOf(hwnd);
     FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
     SelectControlFont(combo, dc);
@@ -443,8 +411,25 @@ LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         const std::string& text = state.list.At(i).text;
         TextOutA(dc, row.left + 2, y + 1, text.c_str(), static_cast<int>(text.size()));
     }
-    EndPaint(hwnd, &ps);
-    return 0;
+}
+
+}  // namespace
+
+LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_SETFONT && Combos().Of(hwnd).edit != nullptr)
+        SendMessageA(Combos().Of(hwnd).edit, WM_SETFONT, wparam, lparam);
+    return ControlProcedure(kComboBox, hwnd, message, wparam, lparam);
+}
+
+LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    const bool owned = PopupOwners().count(hwnd) != 0;
+    if (owned && message == WM_PAINT) {
+        PaintControl(hwnd, PaintPopupList);
+        return 0;
+    }
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    if (message == WM_ERASEBKGND) return 1;
+    return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
 }  // namespace win

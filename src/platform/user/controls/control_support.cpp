@@ -1,5 +1,7 @@
 #include "platform/user/controls/control_support.h"
 
+#include <algorithm>
+
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
 
@@ -54,6 +56,21 @@ HFONT SelectControlFont(HWND hwnd, HDC dc) {
 
 void ForgetControlFont(HWND hwnd) {
     Fonts().erase(hwnd);
+}
+
+int FontLineHeight(HWND hwnd) {
+    HDC dc = GetDC(hwnd);
+    if (dc == nullptr) return 16;
+    SelectControlFont(hwnd, dc);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    ReleaseDC(hwnd, dc);
+    return std::max<int>(1, metrics.tmHeight);
+}
+
+std::string TextArgument(LPARAM lparam) {
+    const char* text = reinterpret_cast<const char*>(lparam);
+    return text != nullptr ? text : "";
 }
 
 HBRUSH ControlColours(HWND hwnd, HDC dc, UINT ctlcolor_message, int background_index,

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/controls/control_constants.h"
@@ -39,6 +40,11 @@ bool HandleFontMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, LR
 // The control's font (the default GUI font until WM_SETFONT), selected into dc.
 HFONT SelectControlFont(HWND hwnd, HDC dc);
 void ForgetControlFont(HWND hwnd);
+// The height of a line in the control's font (at least 1; 16 when no DC can be had).
+int FontLineHeight(HWND hwnd);
+
+// The text a message's lparam points to; empty for null.
+std::string TextArgument(LPARAM lparam);
 
 // Asks the parent for the colours with a WM_CTLCOLOR* message; when it does
 // not answer a brush, sets the given system colours on the DC and answers

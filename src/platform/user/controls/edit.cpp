@@ -9,6 +9,7 @@
 #include "platform/gdi/icon.h"
 #include "platform/gdi/text.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/edit_buffer.h"
 
@@ -164,10 +165,7 @@ void PaintCaret(HDC dc, int x, int y, int line_height) {
     FillSolid(dc, RECT{x, y, x + 1, y + line_height}, GetSysColor(COLOR_WINDOWTEXT));
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     EditState& state = Edits().Of(hwnd);
     RECT client = ClientRectOf(hwnd);
     bool enabled = IsWindowEnabled(hwnd) != FALSE;
@@ -203,7 +201,6 @@ void Paint(HWND hwnd) {
         PaintLine(dc, shown, x, y, 0, from, to, line_height, text_colour);
         if (focused) PaintCaret(dc, x + TextWidth(dc, shown, state.buffer.Caret()), y, line_height);
     }
-    EndPaint(hwnd, &ps);
 }
 
 // ---- Changes ----
@@ -541,29 +538,14 @@ LRESULT EditMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-}  // namespace
+void Forget(HWND hwnd) {
+    Edits().Forget(hwnd);
+}
 
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    LRESULT result = 0;
-    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
+ControlAnswer EditWindowMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_CREATE:
             return Create(hwnd, lparam);
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Edits().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_NCDESTROY:
-            Edits().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DialogCode(hwnd);
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
-            return 0;
         case WM_SETTEXT:
             return SetText(hwnd, lparam);
         case WM_GETTEXT:
@@ -575,7 +557,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_KEYDOWN:
             if (HandleKey(hwnd, wparam)) return 0;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
         case WM_LBUTTONDOWN:
             MouseDown(hwnd, lparam, false);
             return 0;
@@ -603,16 +585,23 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         case WM_SETCURSOR:
-            if (LOWORD(lparam) == HTCLIENT) {
-                SetCursor(LoadCursorA(nullptr, IDC_IBEAM));
-                return TRUE;
-            }
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            if (LOWORD(lparam) != HTCLIENT) return kPassOn;
+            SetCursor(LoadCursorA(nullptr, IDC_IBEAM));
+            return TRUE;
         default:
             if (message >= EM_GETSEL && message <= EM_GETLIMITTEXT)
                 return EditMessage(hwnd, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
     }
+}
+
+constexpr ControlKind kEdit{
+    .forget = Forget, .paint = Paint, .dialog_code = DialogCode, .handle = EditWindowMessage};
+
+}  // namespace
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ControlProcedure(kEdit, hwnd, message, wparam, lparam);
 }
 
 }  // namespace win

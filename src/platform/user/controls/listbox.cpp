@@ -7,6 +7,7 @@
 
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 
 namespace win {
@@ -33,19 +34,8 @@ ControlTable<ListModel>& Lists() {
     return *table;
 }
 
-std::string TextArgument(LPARAM lparam) {
-    const char* text = reinterpret_cast<const char*>(lparam);
-    return text != nullptr ? text : "";
-}
-
 int ItemHeight(HWND hwnd) {
-    HDC dc = GetDC(hwnd);
-    if (dc == nullptr) return 16;
-    SelectControlFont(hwnd, dc);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(hwnd, dc);
-    return std::max<int>(1, metrics.tmHeight);
+    return FontLineHeight(hwnd);
 }
 
 long VisibleRows(HWND hwnd) {
@@ -211,10 +201,7 @@ bool HandleKey(HWND hwnd, WPARAM vk) {
     }
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     const ListModel& list = Lists().Of(hwnd);
     RECT client = ClientRectOf(hwnd);
     HBRUSH background =
@@ -235,15 +222,6 @@ void Paint(HWND hwnd) {
         TextOutA(dc, row.left + 2, y, text.c_str(), static_cast<int>(text.size()));
         if (selected && HasFocus(hwnd)) DrawFocusRect(dc, &row);
     }
-    EndPaint(hwnd, &ps);
-}
-
-LRESULT CopyText(const ListModel& list, WPARAM index, LPARAM lparam) {
-    long at = static_cast<long>(index);
-    if (!list.Valid(at) || lparam == 0) return LB_ERR;
-    const std::string& text = list.At(at).text;
-    std::memcpy(reinterpret_cast<char*>(lparam), text.c_str(), text.size() + 1);
-    return static_cast<LRESULT>(text.size());
 }
 
 LRESULT SelectString(HWND hwnd, ListModel& list, WPARAM after, LPARAM lparam) {
@@ -282,7 +260,7 @@ LRESULT ListMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case LB_GETSEL:
             return list.Valid(index) ? (index == list.selected ? 1 : 0) : LB_ERR;
         case LB_GETTEXT:
-            return CopyText(list, wparam, lparam);
+            return list.CopyText(index, lparam);
         case LB_GETTEXTLEN:
             return list.Valid(index) ? static_cast<LRESULT>(list.At(index).text.size()) : LB_ERR;
         case LB_GETCOUNT:
@@ -320,6 +298,72 @@ LRESULT ListMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
+void Forget(HWND hwnd) {
+    Bars().erase(hwnd);
+    Lists().Forget(hwnd);
+}
+
+LRESULT DialogCode(HWND) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+ControlAnswer ListBoxMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CREATE:
+            MakeBar(hwnd);
+            return 0;
+        case WM_SIZE:
+            PlaceBar(hwnd);
+            Refresh(hwnd);
+            return 0;
+        case WM_VSCROLL:
+            if (reinterpret_cast<HWND>(lparam) == BarOf(hwnd) && BarOf(hwnd) != nullptr)
+                Scroll(hwnd, LOWORD(wparam), static_cast<SHORT>(HIWORD(wparam)));
+            return 0;
+        case WM_LBUTTONDOWN: {
+            if (!HasFocus(hwnd)) SetFocus(hwnd);
+            long index = IndexAt(hwnd, GET_Y_LPARAM(lparam));
+            if (index >= 0) UserSelect(hwnd, index);
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK:
+            if (IndexAt(hwnd, GET_Y_LPARAM(lparam)) >= 0) Notify(hwnd, LBN_DBLCLK);
+            return 0;
+        case WM_MOUSEWHEEL: {
+            ListModel& list = Lists().Of(hwnd);
+            int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
+            long limit = std::max<long>(0, static_cast<long>(list.Count()) - VisibleRows(hwnd));
+            list.top = std::clamp<long>(list.top - steps * 3, 0, limit);
+            Refresh(hwnd);
+            return 0;
+        }
+        case WM_KEYDOWN:
+            if (HandleKey(hwnd, wparam)) return 0;
+            return kPassOn;
+        case WM_CHAR:
+            if (wparam > 0x20 && wparam < 0x100) SelectByLetter(hwnd, static_cast<char>(wparam));
+            return 0;
+        case WM_SETFOCUS:
+            Refresh(hwnd);
+            NotifyParent(hwnd, LBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            Refresh(hwnd);
+            NotifyParent(hwnd, LBN_KILLFOCUS);
+            return 0;
+        case WM_ENABLE:
+            Refresh(hwnd);
+            return 0;
+        default:
+            if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
+                return ListMessage(hwnd, message, wparam, lparam);
+            return kPassOn;
+    }
+}
+
+constexpr ControlKind kListBox{
+    .forget = Forget, .paint = Paint, .dialog_code = DialogCode, .handle = ListBoxMessage};
+
 }  // namespace
 
 LRESULT ListModel::Add(const std::string& text, bool sorted) {
@@ -353,6 +397,13 @@ LRESULT ListModel::Delete(long index) {
     return static_cast<LRESULT>(items_.size());
 }
 
+LRESULT ListModel::CopyText(long index, LPARAM buffer) const {
+    if (!Valid(index) || buffer == 0) return LB_ERR;
+    const std::string& text = At(index).text;
+    std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
 void ListModel::Clear() {
     items_.clear();
     selected = -1;
@@ -371,76 +422,7 @@ LRESULT ListModel::Find(long after, const std::string& text, bool exact) const {
 }
 
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    LRESULT result = 0;
-    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
-    switch (message) {
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Bars().erase(hwnd);
-            Lists().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_CREATE:
-            MakeBar(hwnd);
-            return 0;
-        case WM_SIZE:
-            PlaceBar(hwnd);
-            Refresh(hwnd);
-            return 0;
-        case WM_VSCROLL:
-            if (reinterpret_cast<HWND>(lparam) == BarOf(hwnd) && BarOf(hwnd) != nullptr)
-                Scroll(hwnd, LOWORD(wparam), static_cast<SHORT>(HIWORD(wparam)));
-            return 0;
-        case WM_NCDESTROY:
-            Bars().erase(hwnd);
-            Lists().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
-            return 0;
-        case WM_LBUTTONDOWN: {
-            if (!HasFocus(hwnd)) SetFocus(hwnd);
-            long index = IndexAt(hwnd, GET_Y_LPARAM(lparam));
-            if (index >= 0) UserSelect(hwnd, index);
-            return 0;
-        }
-        case WM_LBUTTONDBLCLK:
-            if (IndexAt(hwnd, GET_Y_LPARAM(lparam)) >= 0) Notify(hwnd, LBN_DBLCLK);
-            return 0;
-        case WM_MOUSEWHEEL: {
-            ListModel& list = Lists().Of(hwnd);
-            int steps = static_cast<SHORT>(HIWORD(wparam)) / WHEEL_DELTA;
-            long limit = std::max<long>(0, static_cast<long>(list.Count()) - VisibleRows(hwnd));
-            list.top = std::clamp<long>(list.top - steps * 3, 0, limit);
-            Refresh(hwnd);
-            return 0;
-        }
-        case WM_KEYDOWN:
-            if (HandleKey(hwnd, wparam)) return 0;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_CHAR:
-            if (wparam > 0x20 && wparam < 0x100) SelectByLetter(hwnd, static_cast<char>(wparam));
-            return 0;
-        case WM_SETFOCUS:
-            Refresh(hwnd);
-            NotifyParent(hwnd, LBN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            Refresh(hwnd);
-            NotifyParent(hwnd, LBN_KILLFOCUS);
-            return 0;
-        case WM_ENABLE:
-            Refresh(hwnd);
-            return 0;
-        default:
-            if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
-                return ListMessage(hwnd, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-    }
+    return ControlProcedure(kListBox, hwnd, message, wparam, lparam);
 }
 
 }  // namespace win

@@ -38,6 +38,9 @@ class ListModel {
     // Searches after `after` (-1: from the start), wrapping; case is ignored.
     // A prefix search unless exact. LB_ERR when nothing matches.
     LRESULT Find(long after, const std::string& text, bool exact) const;
+    // Copies the item's text and its terminator to buffer; answers the text's
+    // length, or LB_ERR (which is CB_ERR) for a bad index or a null buffer.
+    LRESULT CopyText(long index, LPARAM buffer) const;
 
     long selected = -1;
     long top = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/pen.h"
 #include "platform/gdi/shape.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 
 namespace win {
@@ -100,10 +101,7 @@ void PaintArrow(HDC dc, const RECT& box, bool vertical, bool forward) {
     }
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     Layout l = LayoutOf(hwnd);
     bool vertical = IsVertical(hwnd);
     FillSolid(dc, Span(hwnd, l.arrow, l.length - l.arrow), GetSysColor(COLOR_3DLIGHT));
@@ -114,7 +112,6 @@ void Paint(HWND hwnd) {
         FillSolid(dc, thumb, GetSysColor(COLOR_BTNFACE));
         DrawRaised(dc, thumb);
     }
-    EndPaint(hwnd, &ps);
 }
 
 void MouseDown(HWND hwnd, LPARAM lparam) {
@@ -262,24 +259,16 @@ bool IsControlBar(HWND hwnd, int bar) {
     return bar == SB_CTL && hwnd != nullptr;
 }
 
-}  // namespace
+void Forget(HWND hwnd) {
+    Bars().Forget(hwnd);
+}
 
-LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT DialogCode(HWND) {
+    return DLGC_WANTARROWS;
+}
+
+ControlAnswer BarMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Bars().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_NCDESTROY:
-            Bars().Forget(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
-            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             MouseDown(hwnd, lparam);
@@ -295,15 +284,28 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_KEYDOWN:
             if (HandleKey(hwnd, wparam)) return 0;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         default:
             if (message >= SBM_SETPOS && message <= SBM_GETSCROLLINFO)
                 return ScrollMessage(hwnd, message, wparam, lparam);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
     }
+}
+
+// A scroll bar draws no text: it keeps no font.
+constexpr ControlKind kScrollBar{.forget = Forget,
+                                 .paint = Paint,
+                                 .dialog_code = DialogCode,
+                                 .handle = BarMessage,
+                                 .keeps_font = false};
+
+}  // namespace
+
+LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ControlProcedure(kScrollBar, hwnd, message, wparam, lparam);
 }
 
 int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {

@@ -5,6 +5,7 @@
 #include "platform/gdi/icon.h"
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
+#include "platform/user/controls/control_procedure.h"
 #include "platform/user/controls/control_support.h"
 
 namespace win {
@@ -112,10 +113,7 @@ void PaintIcon(HWND hwnd, HDC dc, const RECT& client) {
     if (icon != nullptr) DrawIcon(dc, client.left, client.top, icon);
 }
 
-void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc == nullptr) return;
+void Paint(HWND hwnd, HDC dc) {
     RECT client = ClientRectOf(hwnd);
     SelectControlFont(hwnd, dc);
     DWORD type = TypeOf(hwnd);
@@ -135,7 +133,6 @@ void Paint(HWND hwnd) {
     } else {
         PaintShape(hwnd, dc, client);
     }
-    EndPaint(hwnd, &ps);
 }
 
 HICON SetIcon(HWND hwnd, HICON icon) {
@@ -155,34 +152,23 @@ void LoadNamedIcon(HWND hwnd, const CREATESTRUCTA* create) {
     if (icon != nullptr) Statics().Of(hwnd).icon = icon;
 }
 
-}  // namespace
+void Forget(HWND hwnd) {
+    Statics().Forget(hwnd);
+}
 
-LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    LRESULT result = 0;
-    if (HandleFontMessage(hwnd, message, wparam, lparam, result)) return result;
+LRESULT DialogCode(HWND) {
+    return DLGC_STATIC;
+}
+
+ControlAnswer StaticMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_CREATE:
             if (TypeOf(hwnd) == SS_ICON)
                 LoadNamedIcon(hwnd, reinterpret_cast<const CREATESTRUCTA*>(lparam));
             return 0;
-        case WM_NCCREATE:  // a handle may come back: start from nothing
-            Statics().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_NCDESTROY:
-            Statics().Forget(hwnd);
-            ForgetControlFont(hwnd);
-            return DefWindowProcA(hwnd, message, wparam, lparam);
         case WM_NCHITTEST:
             if (!(StyleOf(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
-            return DefWindowProcA(hwnd, message, wparam, lparam);
-        case WM_GETDLGCODE:
-            return DLGC_STATIC;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(hwnd);
-            return 0;
+            return kPassOn;
         case WM_LBUTTONDOWN:
             if (StyleOf(hwnd) & SS_NOTIFY) NotifyParent(hwnd, STN_CLICKED);
             return 0;
@@ -192,12 +178,13 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        case WM_SETTEXT:
+        case WM_SETTEXT: {
             if (TypeOf(hwnd) == SS_ICON)
                 return TRUE;  // the text of an icon static is its icon name
-            result = DefWindowProcA(hwnd, message, wparam, lparam);
+            LRESULT result = DefWindowProcA(hwnd, message, wparam, lparam);
             InvalidateRect(hwnd, nullptr, TRUE);
             return result;
+        }
         case STM_SETICON:
             return reinterpret_cast<LRESULT>(SetIcon(hwnd, reinterpret_cast<HICON>(wparam)));
         case STM_GETICON:
@@ -208,8 +195,17 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case STM_GETIMAGE:
             return wparam == IMAGE_ICON ? reinterpret_cast<LRESULT>(Statics().Of(hwnd).icon) : 0;
         default:
-            return DefWindowProcA(hwnd, message, wparam, lparam);
+            return kPassOn;
     }
+}
+
+constexpr ControlKind kStatic{
+    .forget = Forget, .paint = Paint, .dialog_code = DialogCode, .handle = StaticMessage};
+
+}  // namespace
+
+LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ControlProcedure(kStatic, hwnd, message, wparam, lparam);
 }
 
 }  // namespace win
