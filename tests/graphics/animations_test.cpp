@@ -41,15 +41,6 @@ class AnimationTest : public HeadlessFixture {
             }
         }
     }
-
-    std::vector<win::COLORREF> Screen() const {
-        std::vector<win::COLORREF> out;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x)
-                out.push_back(screen_->ScreenPixel(x, y));
-        }
-        return out;
-    }
 };
 
 // A zoom run set up as ZoomRect sets it up.
@@ -85,7 +76,7 @@ TEST_F(AnimationTest, ZoomStepsIncrementAndOutlinesOnTheClock) {
         {MakeRect(5, 5, 10, 10), MakeRect(5, 5, 10, 11), 1, 12},
     };
     for (const Case& c : cases) {
-        const std::vector<win::COLORREF> before = Screen();
+        const std::vector<win::COLORREF> before = ScreenPixels();
         ScreenZoom zoom(c.from, c.to, 250, 3);
         EXPECT_EQ(zoom.run->Steps(), c.steps);
         EXPECT_EQ(zoom.run->Increment(), c.increment);
@@ -95,17 +86,17 @@ TEST_F(AnimationTest, ZoomStepsIncrementAndOutlinesOnTheClock) {
         EXPECT_LE(zoom.run->MostListed(), kZoomOutlinesKept);
         EXPECT_GT(frames, 0);
         EXPECT_EQ(zoom.run->Listed(), 0);
-        EXPECT_EQ(Screen(), before) << "from x " << c.from.x << " to w " << c.to.width;
+        EXPECT_EQ(ScreenPixels(), before) << "from x " << c.from.x << " to w " << c.to.width;
     }
 }
 
 TEST_F(AnimationTest, ZoomAlongALineDrawsAFrameEvery25Ms) {
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     ScreenZoom zoom(MakeRect(0, 0, 10, 10), MakeRect(100, 0, 10, 10), 250, 1);
     zoom.run->Frame(0);
-    EXPECT_NE(Screen(), before);
+    EXPECT_NE(ScreenPixels(), before);
     zoom.run->EraseAll();
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
     // Steps 0, 10, ... 100 at 0, 25, ... 250 ms.
     EXPECT_EQ(zoom.run->Run(), 11);
     EXPECT_EQ(zoom.run->MostListed(), 4);
@@ -115,19 +106,19 @@ TEST_F(AnimationTest, ZoomTrailRingsGoOnePerFrameAndLeaveTheScreenAsItWas) {
     for (bool grow : {true, false}) {
         const Rect small = MakeRect(100, 80, 8, 8);
         const Rect large = MakeRect(10, 10, 280, 200);
-        const std::vector<win::COLORREF> before = Screen();
+        const std::vector<win::COLORREF> before = ScreenPixels();
         int plain = 0;
         {
             ScreenZoom zoom(grow ? small : large, grow ? large : small, 200, 6);
             plain = zoom.run->Run();
         }
-        EXPECT_EQ(Screen(), before);
+        EXPECT_EQ(ScreenPixels(), before);
         ScreenZoom zoom(grow ? small : large, grow ? large : small, 200, -6);
         const int trailed = zoom.run->Run();
         // The last outline alone needs six more frames to go.
         EXPECT_GE(trailed, plain + 5) << (grow ? "growing" : "shrinking");
         EXPECT_EQ(zoom.run->Listed(), 0);
-        EXPECT_EQ(Screen(), before) << (grow ? "growing" : "shrinking");
+        EXPECT_EQ(ScreenPixels(), before) << (grow ? "growing" : "shrinking");
     }
 }
 
@@ -139,16 +130,16 @@ TEST_F(AnimationTest, ZoomRectDoesNothingWhenThereIsNothingToShow) {
 }
 
 TEST_F(AnimationTest, ZoomRectWithATrailKeepsSixOutlinesFromThenOn) {
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     const win::DWORD start = win::GetTickCount();
     EXPECT_GT(ZoomRect(MakeRect(150, 110, 8, 8), MakeRect(0, 0, 320, 240), 0, -16, 0), 0);
     EXPECT_GE(win::GetTickCount() - start, kZoomDefaultDuration);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
     EXPECT_EQ(ZoomOutlinesKept(), kZoomOutlinesKeptAfterTrail);
 }
 
 TEST_F(AnimationTest, TurnFrameDrawsOneOutlinePerStepAndErasesIt) {
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     const win::DWORD start = win::GetTickCount();
     // The first turn of the process fixes the frame interval: 6 / (90 / 200) ms.
     const int frames = TurnFrame(MakeRect(100, 60, 80, 50), Point{150, 90}, 90, 200);
@@ -156,11 +147,11 @@ TEST_F(AnimationTest, TurnFrameDrawsOneOutlinePerStepAndErasesIt) {
     // Frames at 0, 14, ... 196 ms and the last one at 200 ms.
     EXPECT_EQ(frames, 16);
     EXPECT_EQ(win::GetTickCount() - start, 200u);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 
     EXPECT_GT(TurnFrame(MakeRect(20, 20, 60, 60), Point{70, 40}, -90, 0), 0);
     EXPECT_EQ(TurnFrameInterval(), 13u);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 
     // A corner straight above the pivot, or no frame at all: nothing happens.
     EXPECT_EQ(TurnFrame(MakeRect(100, 60, 80, 50), Point{100, 150}, 90, 200), 0);
@@ -204,20 +195,20 @@ class TestLock : public PauseLock {
 
 TEST_F(AnimationTest, SparkleOnTheCallingThreadRestoresTheWindow) {
     const win::HWND window = MakeWindow(40, 30, 200, 150);
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     const win::DWORD start = win::GetTickCount();
     EXPECT_EQ(Sparkle(window, 100, 70, 0, kSparkleOnCallingThread), 1);
     // The last of 16 frames is due at 15 / 16 of the 380 ms.
     EXPECT_GE(win::GetTickCount() - start, 380u * 15 / 16);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
     // Near the window's edge the burst is clipped and still restores.
     EXPECT_EQ(Sparkle(window, 2, 3, 100, kSparkleOnCallingThread), 1);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 }
 
 TEST_F(AnimationTest, BackgroundSparklesTakeThePauseLockOneAfterTheOther) {
     const win::HWND window = MakeWindow(40, 30, 200, 150);
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     TestLock lock;
     PauseLock::Install(&lock);
     EXPECT_EQ(Sparkle(window, 60, 60, 200, 0), 1);
@@ -228,7 +219,7 @@ TEST_F(AnimationTest, BackgroundSparklesTakeThePauseLockOneAfterTheOther) {
     EXPECT_EQ(lock.Takes(), 2);
     EXPECT_EQ(lock.Count(), 0);
     EXPECT_EQ(lock.Flags(), 0);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 }
 
 TEST_F(AnimationTest, ASparkleThatCouldNotTakeTheLockLeavesItAlone) {
@@ -260,7 +251,7 @@ class SleepingClock : public win::ClockSource {
 
 TEST_F(AnimationTest, AHurriedSparkleEndsEarlyForTheOneWaiting) {
     const win::HWND window = MakeWindow(40, 30, 200, 150);
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     SleepingClock clock;
     win::ClockSource* previous = win::SetClockSource(&clock);
     TestLock lock;
@@ -278,16 +269,16 @@ TEST_F(AnimationTest, AHurriedSparkleEndsEarlyForTheOneWaiting) {
     EXPECT_EQ(lock.Takes(), 2);
     EXPECT_EQ(lock.Count(), 0);
     EXPECT_EQ(lock.Flags(), 0);
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 }
 
 TEST_F(AnimationTest, SparkleWithoutALockRunsAtOnce) {
     const win::HWND window = MakeWindow(0, 0, 100, 100);
     ASSERT_EQ(PauseLock::Current(), nullptr);
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     EXPECT_EQ(Sparkle(window, 50, 50, 50, 0), 1);
     EXPECT_TRUE(WaitForSparkles(0));
-    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(ScreenPixels(), before);
 }
 
 struct Recorder : GlideTarget {
@@ -362,15 +353,15 @@ class AnimationDepthTest : public AnimationTest, public ::testing::WithParamInte
 TEST_P(AnimationDepthTest, EveryAnimationLeavesTheScreenAsItWas) {
     const win::HWND window = MakeWindow(30, 20, 220, 160);
     PaintPattern();
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     EXPECT_GT(ZoomRect(MakeRect(100, 80, 10, 10), MakeRect(20, 20, 250, 180), 200, 3, 0), 0);
-    EXPECT_EQ(Screen(), before) << "zoom";
+    EXPECT_EQ(ScreenPixels(), before) << "zoom";
     EXPECT_GT(ZoomRect(MakeRect(20, 20, 250, 180), MakeRect(100, 80, 10, 10), 200, -8, 0), 0);
-    EXPECT_EQ(Screen(), before) << "zoom with a trail";
+    EXPECT_EQ(ScreenPixels(), before) << "zoom with a trail";
     EXPECT_GT(TurnFrame(MakeRect(100, 60, 80, 50), Point{150, 90}, -90, 200), 0);
-    EXPECT_EQ(Screen(), before) << "turn";
+    EXPECT_EQ(ScreenPixels(), before) << "turn";
     EXPECT_EQ(Sparkle(window, 100, 70, 0, kSparkleOnCallingThread), 1);
-    EXPECT_EQ(Screen(), before) << "sparkle";
+    EXPECT_EQ(ScreenPixels(), before) << "sparkle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, AnimationDepthTest, ::testing::Values(32, 16, 8, 4),

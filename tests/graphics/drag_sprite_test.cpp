@@ -93,7 +93,7 @@ class DragSpriteTest : public SurfaceFixture, public ::testing::WithParamInterfa
                 win::SetPixelV(dc, x, y, TableAt(x, y));
         }
         win::ReleaseDC(hwnd_, dc);
-        table_ = Screen();
+        table_ = ScreenPixels();
     }
 
     // The piece: a rectangle with a notch, its picture black outside it and
@@ -125,15 +125,6 @@ class DragSpriteTest : public SurfaceFixture, public ::testing::WithParamInterfa
         sprite->SetShadow(*mask_, MakeRect(0, 0, w, kH), shadow);
         sprite->SaveBackground(true);
         return sprite;
-    }
-
-    std::vector<win::COLORREF> Screen() const {
-        std::vector<win::COLORREF> out;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x)
-                out.push_back(screen_->ScreenPixel(x, y));
-        }
-        return out;
     }
 
     // The table as it was, with the sprite's picture over its shape inside
@@ -181,14 +172,14 @@ TEST_P(DragSpriteTest, OverlappingMoveCopiesTheStripsAndTheUnionOnce) {
     auto sprite = Sprite(100, 100);
     EXPECT_EQ(window_->paints, 1);
     EXPECT_FALSE(sprite->IsHidden());
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
 
     ASSERT_TRUE(sprite->MoveSprite(103, 98).Ok());
     EXPECT_FALSE(sprite->WasFarMove());
     EXPECT_EQ(sprite->UnionRect(), MakeRect(100, 98, 53, 42));
     EXPECT_EQ(sprite->NewRect(), MakeRect(3, 0, 50, 40));
     EXPECT_EQ(sprite->SpriteRect(), MakeRect(103, 98, 50, 40));
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
     // The background now holds the table at the new place.
     EXPECT_EQ(graphics_test::PixelAt(sprite->Background()->Context()->Handle(), 0, 0) & 0xFFFFFF,
               table_[(98 + kWindowY) * kScreenWidth + 103 + kWindowX]);
@@ -209,10 +200,10 @@ TEST_P(DragSpriteTest, EveryMoveLeavesExactlyTableAndSprite) {
     for (const Step& s : steps) {
         ASSERT_TRUE(sprite->MoveSprite(s.x, s.y).Ok());
         EXPECT_EQ(sprite->WasFarMove(), s.far) << "to " << s.x << "," << s.y;
-        EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "") << "to " << s.x << "," << s.y;
+        EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "") << "to " << s.x << "," << s.y;
     }
     sprite->HideSprite();
-    EXPECT_EQ(Diff(Screen(), table_), "");
+    EXPECT_EQ(Diff(ScreenPixels(), table_), "");
 }
 
 // Long drags in every direction with a shadow (its blends lie across the
@@ -223,7 +214,7 @@ TEST_P(DragSpriteTest, EveryMoveLeavesExactlyTableAndSprite) {
 // it was.
 TEST_P(DragSpriteTest, LongDragsShowWhatAFreshSpriteShows) {
     MakeWindow(kWindowX + 150, kWindowY + 70, 40, 40);
-    const std::vector<win::COLORREF> before = Screen();
+    const std::vector<win::COLORREF> before = ScreenPixels();
     const ShadowSpec shadow{4, 100, 30, 0};
     auto sprite = Sprite(100, 100, shadow);
     unsigned seed = 12345;
@@ -242,11 +233,11 @@ TEST_P(DragSpriteTest, LongDragsShowWhatAFreshSpriteShows) {
         y = std::clamp(y + step(reach), -20, kWindowH - 15);
         ASSERT_TRUE(sprite->MoveSprite(x, y).Ok());
         if (move % 6 != 0 && move <= 80) continue;
-        const std::vector<win::COLORREF> dragged = Screen();
+        const std::vector<win::COLORREF> dragged = ScreenPixels();
         sprite->HideSprite();
-        ASSERT_EQ(Diff(Screen(), before), "") << "hidden after move " << move;
+        ASSERT_EQ(Diff(ScreenPixels(), before), "") << "hidden after move " << move;
         auto fresh = Sprite(x, y, shadow);
-        ASSERT_EQ(Diff(dragged, Screen()), "") << "move " << move << " to " << x << "," << y;
+        ASSERT_EQ(Diff(dragged, ScreenPixels()), "") << "move " << move << " to " << x << "," << y;
         fresh->HideSprite();
         sprite->ShowSprite();
     }
@@ -270,12 +261,12 @@ TEST_P(DragSpriteTest, MovesThatCutTheShadowAtTheSeamShowWhatAFreshSpriteShows) 
             auto sprite = Sprite(100, 80, shadow, w);
             ASSERT_TRUE(sprite->MoveSprite(100 + m.dx, 80 + m.dy).Ok());
             ASSERT_FALSE(sprite->WasFarMove());
-            const std::vector<win::COLORREF> moved = Screen();
+            const std::vector<win::COLORREF> moved = ScreenPixels();
             sprite->HideSprite();
             auto fresh = Sprite(100 + m.dx, 80 + m.dy, shadow, w);
-            EXPECT_EQ(Diff(moved, Screen()), "") << w << " wide, by " << m.dx << "," << m.dy;
+            EXPECT_EQ(Diff(moved, ScreenPixels()), "") << w << " wide, by " << m.dx << "," << m.dy;
             fresh->HideSprite();
-            EXPECT_EQ(Diff(Screen(), table_), "");
+            EXPECT_EQ(Diff(ScreenPixels(), table_), "");
         }
     }
 }
@@ -289,21 +280,21 @@ TEST_P(DragSpriteTest, TheFirstShowingUsesThePaintedBackground) {
     auto sprite = Sprite(100, 100);
     ASSERT_TRUE(sprite->MoveSprite(200, 20).Ok());
     EXPECT_TRUE(sprite->WasFarMove());
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
 }
 
 TEST_P(DragSpriteTest, HiddenSpritesOnlyRecordTheirPlace) {
     auto sprite = Sprite(100, 100);
     sprite->HideSprite();
     EXPECT_TRUE(sprite->IsHidden());
-    EXPECT_EQ(Diff(Screen(), table_), "");
+    EXPECT_EQ(Diff(ScreenPixels(), table_), "");
     ASSERT_TRUE(sprite->MoveSprite(30, 40).Ok());
     EXPECT_NE(sprite->Flags() & DragSprite::kMovedWhileHidden, 0u);
-    EXPECT_EQ(Diff(Screen(), table_), "");
+    EXPECT_EQ(Diff(ScreenPixels(), table_), "");
     sprite->ShowSprite();
     EXPECT_EQ(sprite->SpriteRect(), MakeRect(30, 40, kW, kH));
     EXPECT_EQ(sprite->Flags() & (DragSprite::kMovedWhileHidden | DragSprite::kHidden), 0u);
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
     EXPECT_EQ(window_->paints, 1);
 }
 
@@ -319,7 +310,7 @@ TEST_P(DragSpriteTest, DestroyingAVisibleSpriteAsksTheWindowToRepaint) {
     ASSERT_TRUE(win::GetUpdateRect(hwnd_, &update, win::FALSE));
     EXPECT_EQ(FromWinRect(update), MakeRect(64, 52, kW, kH));
     // The saved background was not put back: the window repaints.
-    EXPECT_NE(Diff(Screen(), table_), "");
+    EXPECT_NE(Diff(ScreenPixels(), table_), "");
 }
 
 TEST_P(DragSpriteTest, DestroyingAHiddenSpriteTouchesNothing) {
@@ -330,7 +321,7 @@ TEST_P(DragSpriteTest, DestroyingAHiddenSpriteTouchesNothing) {
     }
     win::RECT update{};
     EXPECT_FALSE(win::GetUpdateRect(hwnd_, &update, win::FALSE));
-    EXPECT_EQ(Diff(Screen(), table_), "");
+    EXPECT_EQ(Diff(ScreenPixels(), table_), "");
 }
 
 TEST_P(DragSpriteTest, SpriteMouseMovesWithTheGrabAndEndsOnRelease) {
@@ -353,7 +344,7 @@ TEST_P(DragSpriteTest, SpriteMouseMovesWithTheGrabAndEndsOnRelease) {
         EXPECT_EQ(sprite->SpriteMouse(c.action, c.x, c.y), c.answer) << "action " << c.action;
         EXPECT_EQ(sprite->SpriteRect(), c.after) << "action " << c.action;
     }
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
 }
 
 TEST_P(DragSpriteTest, ShadowDarkensOnlyBelowAndRightOfTheShape) {
@@ -361,7 +352,7 @@ TEST_P(DragSpriteTest, ShadowDarkensOnlyBelowAndRightOfTheShape) {
     auto sprite = Sprite(100, 100, shadow);
     ASSERT_TRUE(sprite->MoveSprite(102, 101).Ok());
     const std::vector<win::COLORREF> want = Expected(*sprite);
-    const std::vector<win::COLORREF> got = Screen();
+    const std::vector<win::COLORREF> got = ScreenPixels();
     const Rect r = sprite->SpriteRect();
     int darkened = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
@@ -385,7 +376,7 @@ TEST_P(DragSpriteTest, ShadowDarkensOnlyBelowAndRightOfTheShape) {
     }
     EXPECT_GT(darkened, 0);
     sprite->HideSprite();
-    EXPECT_EQ(Diff(Screen(), table_), "");
+    EXPECT_EQ(Diff(ScreenPixels(), table_), "");
 }
 
 // The black stipple pixels of the checker shadow, by the parity of their
@@ -400,7 +391,7 @@ TEST_P(DragSpriteTest, CheckerShadowKeepsInStepWithTheBoard) {
     auto stippleAt = [&](int x) {
         auto sprite = Sprite(x, 10, shadow);
         EXPECT_NE(sprite->Flags() & DragSprite::kChecker, 0u);
-        const std::vector<win::COLORREF> got = Screen();
+        const std::vector<win::COLORREF> got = ScreenPixels();
         Stipple s;
         for (int ly = 0; ly < kH; ++ly) {
             for (int lx = 0; lx < kW; ++lx) {
@@ -445,7 +436,7 @@ TEST_P(DragSpriteTest, TheScratchSurfaceGrowsAndGoesWithGraphicsStartUp) {
     EXPECT_EQ(DragSprite::ScratchSurface(), nullptr);
     ASSERT_TRUE(sprite->MoveSprite(121, 125).Ok());
     EXPECT_NE(DragSprite::ScratchSurface(), nullptr);
-    EXPECT_EQ(Diff(Screen(), Expected(*sprite)), "");
+    EXPECT_EQ(Diff(ScreenPixels(), Expected(*sprite)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, DragSpriteTest, ::testing::Values(32, 16, 8, 4),

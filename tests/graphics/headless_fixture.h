@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 #include "platform/startup/headless_start.h"
 #include "platform/startup/platform_startup.h"
@@ -35,6 +37,16 @@ class HeadlessFixture : public ::testing::Test {
                                  w, h, nullptr, nullptr, nullptr, nullptr);
         win::PumpMessages();
         return window;
+    }
+
+    // Every screen pixel, row by row from the top.
+    std::vector<win::COLORREF> ScreenPixels() const {
+        std::vector<win::COLORREF> out;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x)
+                out.push_back(screen_->ScreenPixel(x, y));
+        }
+        return out;
     }
 
     win::HeadlessBackend* screen_ = nullptr;

@@ -13,12 +13,6 @@ using namespace primitives_test;
 
 namespace {
 
-constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
-constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
-constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
-constexpr win::COLORREF kBlack = win::RGB(0, 0, 0);
-constexpr win::COLORREF kGreen = win::RGB(0, 255, 0);
-
 const std::vector<Ink> kLegend = {
     {'.', kRed}, {'B', kBlue}, {'W', kWhite}, {'K', kBlack}, {'G', kGreen}};
 

@@ -75,6 +75,13 @@ class DepthTest : public testing::TestWithParam<int> {
 
 namespace primitives_test {
 
+// The colours the pictures of letters are drawn in.
+inline constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
+inline constexpr win::COLORREF kGreen = win::RGB(0, 255, 0);
+inline constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
+inline constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
+inline constexpr win::COLORREF kBlack = win::RGB(0, 0, 0);
+
 struct Ink {
     char letter;
     win::COLORREF colour;

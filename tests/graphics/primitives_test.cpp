@@ -17,10 +17,6 @@ using namespace primitives_test;
 
 namespace {
 
-constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
-constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
-constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
-constexpr win::COLORREF kBlack = win::RGB(0, 0, 0);
 constexpr win::COLORREF kDarkGrey = win::RGB(96, 96, 96);
 constexpr win::COLORREF kLightGrey = win::RGB(192, 192, 192);
 

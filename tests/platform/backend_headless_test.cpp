@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/backend/current_backend.h"
 #include "platform/gdi/shape.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/user.h"
@@ -79,19 +78,14 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public HeadlessScreenTest {
   protected:
+    HeadlessTest() : HeadlessScreenTest(200, 100) {}
     void SetUp() override {
-        screen_ = StartHeadless(200, 100);
-        ASSERT_NE(screen_, nullptr);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = "Hl";
-        RegisterClassA(&wc);
+        HeadlessScreenTest::SetUp();
+        RegisterTestClass("Hl", Proc);
         g_messages.clear();
     }
-    void TearDown() override { PlatformShutdown(); }
-    HeadlessBackend* screen_ = nullptr;
 };
 
 TEST_F(HeadlessTest, QuitRequestClosesTheActiveWindow) {

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
+#include "headless_screen_fixture.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_constants.h"
@@ -57,18 +56,14 @@ inline LRESULT HostProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-class ControlTest : public testing::Test {
+class ControlTest : public HeadlessScreenTest {
   protected:
+    ControlTest() : HeadlessScreenTest(640, 480) {}
     void SetUp() override {
-        screen_ = StartHeadless(640, 480);
-        ASSERT_NE(screen_, nullptr);
+        HeadlessScreenTest::SetUp();
         RegisterControlClasses();
         ResetClipboard();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = HostProc;
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = "ControlHost";
-        ASSERT_NE(RegisterClassA(&wc), 0);
+        RegisterTestClass("ControlHost", HostProc, GetSysColorBrush(COLOR_BTNFACE));
         host_ = CreateWindowExA(0, "ControlHost", "host", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400,
                                 nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(host_, nullptr);
@@ -77,7 +72,7 @@ class ControlTest : public testing::Test {
     }
     void TearDown() override {
         ResetClipboard();
-        PlatformShutdown();
+        HeadlessScreenTest::TearDown();
     }
 
     // Makes a child control; the z-order (the tab order) is the order of
@@ -136,7 +131,6 @@ class ControlTest : public testing::Test {
         PumpMessages();
     }
 
-    HeadlessBackend* screen_ = nullptr;
     HWND host_ = nullptr;
 };
 

@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "gdi_test_support.h"
+#include "headless_screen_fixture.h"
 #include "platform/gdi/region.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -92,25 +91,19 @@ TEST(RegionCovers, OnlyWholeRectanglesInsideWithoutGaps) {
     EXPECT_FALSE(gap.Covers(RECT{0, 2, 10, 7}));
 }
 
-class DCPixelsOnWindows : public ::testing::Test {
+class DCPixelsOnWindows : public HeadlessScreenTest {
   protected:
+    DCPixelsOnWindows() : HeadlessScreenTest(200, 150) {}
     void SetUp() override {
-        screen_ = StartHeadless(200, 150);
-        ASSERT_NE(screen_, nullptr);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "DCPixelsWindow";
-        RegisterClassA(&wc);
+        HeadlessScreenTest::SetUp();
+        RegisterTestClass("DCPixelsWindow", DefWindowProcA);
     }
-    void TearDown() override { PlatformShutdown(); }
     HWND Make(int x, int y, int w, int h) {
         HWND hwnd = CreateWindowExA(0, "DCPixelsWindow", "", WS_POPUP | WS_VISIBLE, x, y, w, h,
                                     nullptr, nullptr, nullptr, nullptr);
         PumpMessages();
         return hwnd;
     }
-
-    HeadlessBackend* screen_ = nullptr;
 };
 
 TEST_F(DCPixelsOnWindows, WritesLandOnTheScreenAndCoveredPartsAreRefused) {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/sound/play_sound.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "scratch_folder.h"
 
 namespace win {
@@ -36,21 +35,18 @@ void WriteWave(const std::string& path, DWORD frames) {
         out.put(static_cast<char>(128 + (i % 16)));
 }
 
-class PlaySoundTest : public testing::Test {
+class PlaySoundTest : public HeadlessScreenTest {
   protected:
+    PlaySoundTest() : HeadlessScreenTest(320, 200) {}
     void SetUp() override {
-        screen_ = StartHeadless(320, 200);
-        ASSERT_NE(screen_, nullptr);
+        HeadlessScreenTest::SetUp();
         click_ = scratch_.Path("click1.wav");
         toca_ = scratch_.Path("toca.wav");
         WriteWave(click_, 800);
         WriteWave(toca_, 1600);
     }
-    void TearDown() override { PlatformShutdown(); }
-
     static constexpr DWORD kGameFlags = SND_FILENAME | SND_NOWAIT | SND_NODEFAULT | SND_ASYNC;
     ScratchFolder scratch_;
-    HeadlessBackend* screen_ = nullptr;
     std::string click_, toca_;
 };
 

@@ -4,9 +4,8 @@
 
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/gdi/icon.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace win {
@@ -56,11 +55,11 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public HeadlessScreenTest {
   protected:
+    InputTest() : HeadlessScreenTest(640, 480) {}
     void SetUp() override {
-        screen_ = StartHeadless(640, 480);
-        ASSERT_NE(screen_, nullptr);
+        HeadlessScreenTest::SetUp();
         for (const char* name : {"Dbl", "Plain"}) {
             WNDCLASSA wc{};
             wc.style = name[0] == 'D' ? CS_DBLCLKS : 0;
@@ -72,7 +71,6 @@ class InputTest : public ::testing::Test {
         g_log.clear();
         g_mouse_activate_answer = 0;
     }
-    void TearDown() override { PlatformShutdown(); }
 
     HWND Popup(int x, int y, const char* cls = "Dbl", DWORD style = WS_POPUP | WS_VISIBLE) {
         return CreateWindowExA(0, cls, "", style, x, y, 100, 100, nullptr, nullptr, nullptr,
@@ -96,8 +94,6 @@ class InputTest : public ::testing::Test {
         }
         return out;
     }
-
-    HeadlessBackend* screen_ = nullptr;
 };
 
 TEST_F(InputTest, FirstActivationAndSwitching) {

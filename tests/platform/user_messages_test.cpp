@@ -6,13 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/kernel_object.h"
 #include "platform/kernel/sync.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace win {
@@ -29,23 +28,19 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class MessagesTest : public ::testing::Test {
+class MessagesTest : public HeadlessScreenTest {
   protected:
+    MessagesTest() : HeadlessScreenTest(640, 480) {}
     void SetUp() override {
-        screen_ = StartHeadless(640, 480);
-        ASSERT_NE(screen_, nullptr);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = RecordingProc;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1));
-        wc.lpszClassName = "MsgTest";
-        ASSERT_NE(RegisterClassA(&wc), 0);
+        HeadlessScreenTest::SetUp();
+        RegisterTestClass("MsgTest", RecordingProc,
+                          reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
         hwnd_ = CreateWindowExA(0, "MsgTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, nullptr,
                                 nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         PumpMessages();
         g_seen.clear();
     }
-    void TearDown() override { PlatformShutdown(); }
 
     // Dispatches what PeekMessage yields, in order, without letting time pass.
     std::vector<UINT> DrainOrder() {
@@ -59,7 +54,6 @@ class MessagesTest : public ::testing::Test {
         return order;
     }
 
-    HeadlessBackend* screen_ = nullptr;
     HWND hwnd_ = nullptr;
 };
 

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/gdi/shape.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace win {
@@ -42,11 +41,11 @@ LRESULT PaintProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class PaintTest : public ::testing::Test {
+class PaintTest : public HeadlessScreenTest {
   protected:
+    PaintTest() : HeadlessScreenTest(400, 300) {}
     void SetUp() override {
-        screen_ = StartHeadless(400, 300);
-        ASSERT_NE(screen_, nullptr);
+        HeadlessScreenTest::SetUp();
         red_ = CreateSolidBrush(kRed);
         blue_ = CreateSolidBrush(kBlue);
         Register("Red", red_);
@@ -56,24 +55,16 @@ class PaintTest : public ::testing::Test {
         g_frame_log.clear();
     }
     void TearDown() override {
-        PlatformShutdown();
+        HeadlessScreenTest::TearDown();
         DeleteObject(red_);
         DeleteObject(blue_);
     }
-    void Register(const char* name, HBRUSH brush) {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = PaintProc;
-        wc.hbrBackground = brush;
-        wc.lpszClassName = name;
-        ASSERT_NE(RegisterClassA(&wc), 0);
-    }
+    void Register(const char* name, HBRUSH brush) { RegisterTestClass(name, PaintProc, brush); }
     HWND Make(const char* cls, DWORD style, RECT r, HWND parent = nullptr, DWORD ex = 0) {
         return CreateWindowExA(ex, cls, "Caption", style, r.left, r.top, r.right - r.left,
                                r.bottom - r.top, parent, nullptr, nullptr, nullptr);
     }
     COLORREF At(int x, int y) const { return screen_->ScreenPixel(x, y); }
-
-    HeadlessBackend* screen_ = nullptr;
     HBRUSH red_ = nullptr;
     HBRUSH blue_ = nullptr;
 };

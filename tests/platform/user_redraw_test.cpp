@@ -5,9 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/gdi/shape.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 
 namespace win {
@@ -26,17 +25,13 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class RedrawTest : public ::testing::Test {
+class RedrawTest : public HeadlessScreenTest {
   protected:
+    RedrawTest() : HeadlessScreenTest(300, 200) {}
     void SetUp() override {
-        screen_ = StartHeadless(300, 200);
-        ASSERT_NE(screen_, nullptr);
+        HeadlessScreenTest::SetUp();
         brush_ = CreateSolidBrush(kRed);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = Proc;
-        wc.hbrBackground = brush_;
-        wc.lpszClassName = "Rd";
-        ASSERT_NE(RegisterClassA(&wc), 0);
+        RegisterTestClass("Rd", Proc, brush_);
         parent_ = CreateWindowExA(0, "Rd", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10, 200, 150,
                                   nullptr, nullptr, nullptr, nullptr);
         child_ = CreateWindowExA(0, "Rd", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, parent_,
@@ -46,7 +41,7 @@ class RedrawTest : public ::testing::Test {
         g_frames.clear();
     }
     void TearDown() override {
-        PlatformShutdown();
+        HeadlessScreenTest::TearDown();
         DeleteObject(brush_);
     }
     void Fill(HDC hdc, RECT r, COLORREF colour) {
@@ -55,7 +50,6 @@ class RedrawTest : public ::testing::Test {
         DeleteObject(b);
     }
 
-    HeadlessBackend* screen_ = nullptr;
     HBRUSH brush_ = nullptr;
     HWND parent_ = nullptr;
     HWND child_ = nullptr;

@@ -6,9 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "headless_screen_fixture.h"
 #include "platform/kernel/last_error.h"
-#include "platform/startup/headless_start.h"
-#include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 #include "platform/user/user_errors.h"
 
@@ -60,23 +59,17 @@ LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public HeadlessScreenTest {
   protected:
+    WindowsTest() : HeadlessScreenTest(800, 600) {}
     void SetUp() override {
-        screen_ = StartHeadless(800, 600);
-        ASSERT_NE(screen_, nullptr);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = LoggingProc;
-        wc.cbWndExtra = 16;
-        wc.lpszClassName = "LogWnd";
-        ASSERT_NE(RegisterClassA(&wc), 0);
+        HeadlessScreenTest::SetUp();
+        RegisterTestClass("LogWnd", LoggingProc, nullptr, 0, 16);
         g_log.clear();
         g_create_answer = 0;
         g_nccreate_answer = TRUE;
         g_max_track_width = 0;
     }
-    void TearDown() override { PlatformShutdown(); }
-
     HWND Make(DWORD style, HWND parent = nullptr, RECT r = {10, 20, 210, 170},
               LPVOID param = nullptr) {
         return CreateWindowExA(0, "LogWnd", "Title", style, r.left, r.top, r.right - r.left,
@@ -90,8 +83,6 @@ class WindowsTest : public ::testing::Test {
         }
         return out;
     }
-
-    HeadlessBackend* screen_ = nullptr;
 };
 
 TEST_F(WindowsTest, CreationSequenceCarriesTheParameter) {
