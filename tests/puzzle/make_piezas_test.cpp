@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid_puzzle_fixture.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/puzzle.h"
 
@@ -12,20 +13,9 @@ using namespace pw::puzzle;
 
 namespace {
 
-Puzzle MakePuzzle(int width, int height, int rows, int columns,
-                  std::uint32_t options = kOptionPreviewFrame) {
-    Puzzle puzzle;
-    puzzle.pictureWidth = width;
-    puzzle.pictureHeight = height;
-    puzzle.gridRows[0] = rows;
-    puzzle.gridColumns[0] = columns;
-    puzzle.options = options;
-    return puzzle;
-}
-
 Puzzle Cut(int width, int height, int rows, int columns, std::uint32_t seed,
            std::uint32_t options = kOptionPreviewFrame) {
-    Puzzle puzzle = MakePuzzle(width, height, rows, columns, options);
+    Puzzle puzzle = GridPuzzle(width, height, rows, columns, options);
     SeedRandom(seed);
     Status status = MakePiezas(puzzle, nullptr);
     EXPECT_TRUE(status.Ok());
@@ -100,7 +90,7 @@ TEST(CutGeometryTest, SameSeedSameCut) {
 }
 
 TEST(CutGeometryTest, OnePieceDrawsOnlyItsRotation) {
-    Puzzle puzzle = MakePuzzle(300, 200, 1, 1);
+    Puzzle puzzle = GridPuzzle(300, 200, 1, 1);
     SeedRandom(1);
     Status status = MakePiezas(puzzle, nullptr);
     ASSERT_TRUE(status.Ok());
@@ -171,18 +161,18 @@ TEST(CutGeometryTest, GridsThatCannotBeCutAreRefused) {
         {0, 480, 2, 2},        // no picture
     };
     for (const Case& c : cases) {
-        Puzzle puzzle = MakePuzzle(c.width, c.height, c.rows, c.columns);
+        Puzzle puzzle = GridPuzzle(c.width, c.height, c.rows, c.columns);
         EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption)
             << c.width << "x" << c.height << " in " << c.rows << "x" << c.columns;
         EXPECT_TRUE(puzzle.pieces.empty());
     }
-    Puzzle puzzle = MakePuzzle(640, 480, 6, 8);
+    Puzzle puzzle = GridPuzzle(640, 480, 6, 8);
     puzzle.chosenOption = kGridOptionCount;
     EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption);
 }
 
 TEST(CutGeometryTest, TheChosenOptionIsCut) {
-    Puzzle puzzle = MakePuzzle(640, 480, 6, 8);
+    Puzzle puzzle = GridPuzzle(640, 480, 6, 8);
     puzzle.gridRows[kCustomGridOption] = 3;
     puzzle.gridColumns[kCustomGridOption] = 5;
     puzzle.chosenOption = kCustomGridOption;
@@ -255,7 +245,7 @@ class RecordingPainter : public CutPainter {
 };
 
 TEST(MakePiezasTest, PreparesEveryCellAtItsSlotRowByRow) {
-    Puzzle puzzle = MakePuzzle(700, 300, 3, 7);
+    Puzzle puzzle = GridPuzzle(700, 300, 3, 7);
     RecordingPainter painter;
     SeedRandom(5);
     Status status = MakePiezas(puzzle, &painter);
@@ -281,7 +271,7 @@ TEST(MakePiezasTest, PreparesEveryCellAtItsSlotRowByRow) {
 }
 
 TEST(MakePiezasTest, ProgressIsPassedOnlyWhenItChanges) {
-    Puzzle puzzle = MakePuzzle(1000, 1000, 25, 25, kOptionNoDeform);
+    Puzzle puzzle = GridPuzzle(1000, 1000, 25, 25, kOptionNoDeform);
     RecordingPainter painter;
     Status status = MakePiezas(puzzle, &painter);
     ASSERT_TRUE(status.Ok());
@@ -292,14 +282,14 @@ TEST(MakePiezasTest, ProgressIsPassedOnlyWhenItChanges) {
 
 TEST(MakePiezasTest, PainterFailuresEndTheCut) {
     {
-        Puzzle puzzle = MakePuzzle(400, 400, 2, 2);
+        Puzzle puzzle = GridPuzzle(400, 400, 2, 2);
         RecordingPainter painter;
         painter.failAtlas = true;
         EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusNoMemory);
         EXPECT_EQ(painter.calls, "A");
     }
     {
-        Puzzle puzzle = MakePuzzle(400, 400, 2, 2);
+        Puzzle puzzle = GridPuzzle(400, 400, 2, 2);
         RecordingPainter painter;
         painter.failAt = 2;
         EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusSystemError);
@@ -309,7 +299,7 @@ TEST(MakePiezasTest, PainterFailuresEndTheCut) {
 
 TEST(MakePiezasTest, AtlasBeyondRectangleRangeIsRefused) {
     // Two pieces of 16000 x 20000 pixels: square slots make the atlas 40000 wide.
-    Puzzle puzzle = MakePuzzle(32000, 20000, 1, 2, kOptionNoDeform);
+    Puzzle puzzle = GridPuzzle(32000, 20000, 1, 2, kOptionNoDeform);
     RecordingPainter painter;
     EXPECT_EQ(FailureCode(MakePiezas(puzzle, &painter)), kStatusNoMemory);
     EXPECT_TRUE(painter.calls.empty());

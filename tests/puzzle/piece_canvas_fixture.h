@@ -13,6 +13,7 @@
 #include "graphics/graphics_init.h"
 #include "graphics/pack_colour.h"
 #include "graphics/standard_objects.h"
+#include "grid_puzzle_fixture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/shape.h"
 #include "platform/startup/headless_start.h"
@@ -120,12 +121,7 @@ inline Point PicturePixelOf(const SPuz& piece, int x, int y) {
 // moved to its atlas slot and turned to its rotation; answers the atlas size.
 inline Puzzle CutIntoSlots(int width, int height, int rows, int columns, std::uint32_t seed,
                            std::uint32_t options, int* atlasWidth, int* atlasHeight) {
-    Puzzle puzzle;
-    puzzle.pictureWidth = width;
-    puzzle.pictureHeight = height;
-    puzzle.gridRows[0] = rows;
-    puzzle.gridColumns[0] = columns;
-    puzzle.options = options;
+    Puzzle puzzle = GridPuzzle(width, height, rows, columns, options);
     SeedRandom(seed);
     Status status = CutGeometry(puzzle);
     EXPECT_TRUE(status.Ok());

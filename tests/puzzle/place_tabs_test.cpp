@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid_puzzle_fixture.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/make_piezas.h"
 #include "puzzle/puzzle.h"
@@ -38,11 +39,7 @@ class PlaceTabsTest : public ::testing::Test {
     void ForEveryCut(Check check) {
         for (const CutCase& c : kCuts) {
             for (std::uint32_t seed : kSeeds) {
-                Puzzle puzzle;
-                puzzle.pictureWidth = c.width;
-                puzzle.pictureHeight = c.height;
-                puzzle.gridRows[0] = c.rows;
-                puzzle.gridColumns[0] = c.columns;
+                Puzzle puzzle = GridPuzzle(c.width, c.height, c.rows, c.columns);
                 SeedRandom(seed);
                 Status status = CutGeometry(puzzle);
                 ASSERT_TRUE(status.Ok());
@@ -186,11 +183,7 @@ TEST_F(PlaceTabsTest, BothDirectionsOccur) {
 // Two rows of three on 200 x 100 with seed 1, as a separate transcription of the
 // cutting rules works it out: any change in the order of the draws changes these.
 TEST(PlaceTabsOrderTest, SmallCutGivesItsKnownTabs) {
-    Puzzle puzzle;
-    puzzle.pictureWidth = 200;
-    puzzle.pictureHeight = 100;
-    puzzle.gridRows[0] = 2;
-    puzzle.gridColumns[0] = 3;
+    Puzzle puzzle = GridPuzzle(200, 100, 2, 3);
     TheCutRandom().SetState(1);
     Status status = CutGeometry(puzzle);
     ASSERT_TRUE(status.Ok());
@@ -212,11 +205,7 @@ TEST(PlaceTabsOrderTest, SmallCutGivesItsKnownTabs) {
 // size tests, and the cut must still finish.
 TEST(PlaceTabsSmallTest, TinyPiecesStillFinish) {
     for (std::uint32_t seed : kSeeds) {
-        Puzzle puzzle;
-        puzzle.pictureWidth = 40;
-        puzzle.pictureHeight = 40;
-        puzzle.gridRows[0] = 8;
-        puzzle.gridColumns[0] = 8;
+        Puzzle puzzle = GridPuzzle(40, 40, 8, 8);
         SeedRandom(seed);
         Status status = CutGeometry(puzzle);
         ASSERT_TRUE(status.Ok());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/date_format.h"
+#include "grid_puzzle_fixture.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/make_piezas.h"
 
@@ -16,12 +17,7 @@ namespace {
 class PuzzleModelTest : public ::testing::Test {
   protected:
     void Cut(int rows, int columns, std::uint32_t options = kOptionPreviewFrame) {
-        puzzle_ = Puzzle{};
-        puzzle_.pictureWidth = 40 * columns;
-        puzzle_.pictureHeight = 40 * rows;
-        puzzle_.gridRows[0] = rows;
-        puzzle_.gridColumns[0] = columns;
-        puzzle_.options = options;
+        puzzle_ = GridPuzzle(40 * columns, 40 * rows, rows, columns, options);
         SeedRandom(77);
         Status status = CutGeometry(puzzle_);
         ASSERT_TRUE(status.Ok());
