@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "../graphics/jpeg_fixture.h"
 #include "foundation/error_capture.h"
 #include "graphics/bevel.h"
 #include "graphics/bmp_buf.h"
@@ -26,7 +27,6 @@
 #include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 #include "play/table_background_window.h"
-#include "texture_jpeg.h"
 
 using namespace pw::play;
 
@@ -105,12 +105,19 @@ class TableBackgroundTest : public ::testing::TestWithParam<Display> {
     }
 
     void WriteTexture(const char* name) {
-        ASSERT_TRUE(play_test::WriteTextureJpeg(
-            (folder_ / name).string(), kTextureWidth, kTextureHeight, [](int x, int y) {
-                return play_test::Texel{static_cast<std::uint8_t>(x * 7),
-                                        static_cast<std::uint8_t>(y * 11),
-                                        static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0)};
-            }));
+        picture_test::JpegRecipe recipe;
+        recipe.width = kTextureWidth;
+        recipe.height = kTextureHeight;
+        recipe.pixel = [](int x, int y) {
+            return picture_test::Rgb{static_cast<std::uint8_t>(x * 7),
+                                     static_cast<std::uint8_t>(y * 11),
+                                     static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0)};
+        };
+        const picture_test::Bytes jpeg = picture_test::EncodeJpeg(recipe);
+        std::ofstream out(folder_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(jpeg.data()),
+                  static_cast<std::streamsize>(jpeg.size()));
+        ASSERT_TRUE(out.good()) << name;
     }
 
     std::unique_ptr<BmpBuf> Canvas() {
