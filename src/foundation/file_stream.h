@@ -40,18 +40,18 @@ class FileStream {
     // Answers the bytes read, or -1 when the system fails.
     virtual long Read(void* buffer, long count);
 
-    Status Seek(long offset);
+    virtual Status Seek(long offset);
     // The current position; -1 when the stream is closed.
-    long Position() const;
+    virtual long Position() const;
     bool Exists() const;
     // Whether the file may be read and/or written (AccessMode bits).
     bool CanAccess(unsigned mode) const;
     bool SetWritable(bool writable);
     // The open file's size, or the named file's (0 when it does not exist).
-    long Size() const;
+    virtual long Size() const;
     Status Delete();
     // Truncates or extends the open file, keeping the position.
-    Status SetSize(long size);
+    virtual Status SetSize(long size);
 
     // Closes when open; a failure is reported at once, not answered. For the closes
     // whose failure changes nothing the caller could act on.
@@ -60,7 +60,7 @@ class FileStream {
     void SetPath(const char* fullName);
     const FilePath& Path() const { return path_; }
     VString FullName() const { return path_.PathText(FilePath::kAll); }
-    bool IsOpen() const { return handle_ > 0; }
+    virtual bool IsOpen() const { return handle_ > 0; }
     win::HFILE Handle() const { return handle_; }
 
   protected:

@@ -88,6 +88,7 @@ Status PuzzlePictureReader::ReadSeparateFile(const PuzzleDocument& document,
     picture_.bytes.resize(static_cast<std::size_t>(std::max(size, 0L)));
     bool complete = size > 0 && ReadExactly(stream, picture_.bytes.data(), size);
     stream.CloseReporting();
+    picture_.source = stream.FullName();
     if (complete && StartsWith(picture_.bytes, 'B', 'M')) {
         picture_.format = PictureFormat::kBmp;
     } else if (complete && StartsWith(picture_.bytes, 0xFF, 0xD8)) {
@@ -157,6 +158,7 @@ Status PuzzlePictureReader::ReadEmbedded(PuzzleDocument& document, DisplayColour
 Status PuzzlePictureReader::ReadPictureBytes(FileStream& stream, const PuzzleDocument& document,
                                              long offset, long length) {
     picture_.bytes.resize(static_cast<std::size_t>(length));
+    picture_.source = stream.FullName();
     picture_.format =
         document.record.pictureKind == kPictureBmp ? PictureFormat::kBmp : PictureFormat::kJpeg;
     bool complete = ReadAt(stream, offset, picture_.bytes.data(), length, document.kind);

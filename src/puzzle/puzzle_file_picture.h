@@ -13,6 +13,7 @@
 
 #include "foundation/file_stream.h"
 #include "foundation/status.h"
+#include "foundation/vstring.h"
 #include "puzzle/layer_namespace.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_file_fields.h"
@@ -33,16 +34,17 @@ using PicturePalette = std::vector<PictureColour>;
 
 enum class PictureFormat { kBmp, kJpeg };
 
-// A picture as stored: its format, its bytes and the palette stored with it
-// (empty when there is none).
+// A picture as stored: its format, its bytes, the palette stored with it
+// (empty when there is none) and the file it was read from (for messages).
 struct EncodedPicture {
     PictureFormat format = PictureFormat::kJpeg;
     std::vector<std::uint8_t> bytes;
     PicturePalette palette;
+    VString source;
 };
 
-// Turns the stored picture into the bitmap the puzzle is cut from; the
-// graphics layer supplies it and keeps what it decodes.
+// Turns the stored picture into the bitmap the puzzle is cut from
+// (DibPictureDecoder) and keeps what it decodes.
 class PictureDecoder {
   public:
     virtual ~PictureDecoder() = default;

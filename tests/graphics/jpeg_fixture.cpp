@@ -70,6 +70,36 @@ Bytes EncodeJpeg(const JpegRecipe& recipe) {
     return data;
 }
 
+Bytes EncodeBmp(int width, int height, const std::function<Rgb(int x, int y)>& pixel) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t imageSize = rowBytes * static_cast<std::size_t>(height);
+    Bytes b(54 + imageSize, 0);
+    auto put = [&b](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, static_cast<std::uint32_t>(b.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(width), 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, static_cast<std::uint32_t>(imageSize), 4);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = &b[54 + static_cast<std::size_t>(height - 1 - y) * rowBytes];
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = pixel(x, y);
+            row[x * 3] = c.b;
+            row[x * 3 + 1] = c.g;
+            row[x * 3 + 2] = c.r;
+        }
+    }
+    return b;
+}
+
 long FindMarker(const Bytes& data, std::uint8_t code) {
     for (std::size_t i = 0; i + 1 < data.size(); ++i) {
         if (data[i] == 0xFF && data[i + 1] == code) return static_cast<long>(i);

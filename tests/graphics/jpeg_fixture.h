@@ -35,6 +35,9 @@ struct JpegRecipe {
 // Compressed without chroma subsampling, so that flat 8 x 8 blocks keep their colour.
 Bytes EncodeJpeg(const JpegRecipe& recipe);
 
+// A 24-bit BMP file (bottom row first) of that size with those pixels.
+Bytes EncodeBmp(int width, int height, const std::function<Rgb(int x, int y)>& pixel);
+
 // The offset of the first byte of marker (0xFF, code) in data, or -1.
 long FindMarker(const Bytes& data, std::uint8_t code);
 
