@@ -17,6 +17,7 @@
 #include "graphics/jpeg_reader.h"
 #include "platform/sound/wave_file.h"
 #include "platform/startup/platform_startup.h"
+#include "puzzle/dib_picture_decoder.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_file_picture.h"
@@ -114,25 +115,6 @@ void CheckTexture(const fs::path& path) {
     }
 }
 
-class KeepingDecoder : public PictureDecoder {
-  public:
-    explicit KeepingDecoder(fs::path scratch) : scratch_(std::move(scratch)) {}
-    Status Decode(const EncodedPicture& picture, DisplayColours, PicturePalette&) override {
-        std::ofstream(scratch_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(picture.bytes.data()),
-                   static_cast<std::streamsize>(picture.bytes.size()));
-        Dib decoded;
-        FileStream stream(scratch_.string().c_str());
-        Status status = ReadJpeg(decoded, stream, 0, kJpegFullColour, 0);
-        if (status.Ok()) width = decoded.Width();
-        return status;
-    }
-    int width = 0;
-
-  private:
-    fs::path scratch_;
-};
-
 void CheckPuzzle(const fs::path& stage) {
     const fs::path work = fs::temp_directory_path() / "staged_assets_check";
     fs::create_directories(work);
@@ -150,10 +132,11 @@ void CheckPuzzle(const fs::path& stage) {
     if (status.Failed()) return Problem(std::string("its fields are refused: ") + status.Text());
     if (!fs::exists(stage / fields.texture.c_str())) Problem("its texture is not staged");
     PuzzlePictureReader reader;
-    KeepingDecoder decoder(work / "picture.jpg");
+    Dib picture;
+    DibPictureDecoder decoder(picture);
     status = reader.Read(document, fields, DisplayColours::kFull, decoder);
     if (status.Failed()) return Problem(std::string("its picture is refused: ") + status.Text());
-    if (decoder.width <= 0) Problem("its picture decoded to nothing");
+    if (picture.Width() <= 0) Problem("its picture decoded to nothing");
     fs::remove_all(work);
 }
 

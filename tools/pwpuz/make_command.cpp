@@ -267,11 +267,16 @@ int RunMakeCommand(CommandArgs args) {
             (std::string(request.picture) + " is not a JPEG or BMP picture whose size can be read")
                 .c_str());
     }
+    EncodedPicture encoded;
+    encoded.format =
+        picture.format == ProbedFormat::kBmp ? PictureFormat::kBmp : PictureFormat::kJpeg;
+    encoded.bytes = std::move(bytes);
+    encoded.source = request.picture;
     std::string why;
-    if (!PictureDecodes(request.picture, picture.format == ProbedFormat::kBmp, why)) {
+    if (!PictureDecodes(encoded, why)) {
         return Failure((std::string(request.picture) + " does not decode: " + why).c_str());
     }
-    PuzzleFileContent content = ContentFor(request, picture, std::move(bytes));
+    PuzzleFileContent content = ContentFor(request, picture, std::move(encoded.bytes));
     if (const char* unwritable = PuzzleContentProblem(content)) return Failure(unwritable);
     Status status = WritePuzzleFile(request.out, content);
     if (status.Failed()) {

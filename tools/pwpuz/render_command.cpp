@@ -11,21 +11,19 @@
 #include <vector>
 
 #include "commands.h"
-#include "foundation/file_stream.h"
 #include "graphics/bmp_buf.h"
-#include "graphics/bmp_file.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
 #include "graphics/dib.h"
 #include "graphics/dib_draw.h"
 #include "graphics/graphics_init.h"
-#include "graphics/jpeg_reader.h"
 #include "platform/gdi/png_writer.h"
 #include "platform/startup/headless_start.h"
 #include "platform/startup/platform_startup.h"
 #include "play/canvas_bevel.h"
 #include "play/prepare_cell.h"
 #include "puzzle/cut_random.h"
+#include "puzzle/dib_picture_decoder.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_file.h"
@@ -84,33 +82,6 @@ class ReadOnlyPictureReader : public PuzzlePictureReader {
     Status OpenForUpdate(FileStream& stream) override {
         return Status(kStatusAccessDenied, stream.FullName());
     }
-};
-
-// Decodes the stored picture into a Dib through a scratch file.
-class DibDecoder : public PictureDecoder {
-  public:
-    DibDecoder(Dib& dib, std::string scratch) : dib_(dib), scratch_(std::move(scratch)) {}
-    ~DibDecoder() override { std::remove(scratch_.c_str()); }
-
-    Status Decode(const EncodedPicture& picture, DisplayColours, PicturePalette&) override {
-        std::FILE* out = std::fopen(scratch_.c_str(), "wb");
-        if (out == nullptr) return Status::FromCError(errno, "cannot write", scratch_.c_str());
-        const bool written =
-            std::fwrite(picture.bytes.data(), 1, picture.bytes.size(), out) == picture.bytes.size();
-        if (std::fclose(out) != 0 || !written) return Status(kStatusShortWrite, scratch_.c_str());
-        FileStream stream(scratch_.c_str());
-        Status status = stream.Open(FileStream::kReadOnly);
-        if (status.Failed()) return status;
-        status = picture.format == PictureFormat::kBmp
-                     ? ReadBmp(dib_, stream, 0)
-                     : ReadJpeg(dib_, stream, 0, kJpegFullColour, 0);
-        stream.Close().Dismiss();  // only read: a failed close loses nothing
-        return status;
-    }
-
-  private:
-    Dib& dib_;
-    std::string scratch_;
 };
 
 struct Assembled {
@@ -182,7 +153,7 @@ int Render(const RenderRequest& request) {
     if (status.Failed()) return FailWith("cannot read the puzzle's fields", status);
 
     Dib dib;
-    DibDecoder decoder(dib, std::string(request.outDir) + "/.render-picture");
+    DibPictureDecoder decoder(dib);
     ReadOnlyPictureReader reader;
     status = reader.Read(document, fields, DisplayColours::kFull, decoder);
     if (status.Failed()) return FailWith("cannot read the puzzle's picture", status);
