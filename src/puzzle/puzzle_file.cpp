@@ -82,30 +82,32 @@ Status TooNew(std::uint16_t requiredVersion) {
     return Status(kStatusNeedsNewerVersion, ProgramVersionText(requiredVersion));
 }
 
-// The part of the header read as stored: versions, title, reserved word and the kind
-// byte, which chooses the key for everything after it.
+// The part of the header read as stored (versions, title, reserved word and the kind
+// byte, which chooses the key for everything after it), then the tag. The tag is
+// looked at before the required version, so that a file that is no puzzle at all
+// (whose first bytes happen to read as a high version) is called what it is rather
+// than a puzzle for a newer program.
 Status ReadLeadingHeader(HeaderReader& reader, PuzzleDocument& document, const char* path) {
     if (!reader.Word(document.version) || !reader.Word(document.requiredVersion)) {
         return NotAPuzzleFile(path);
     }
-    bool tooNew = document.requiredVersion > kProgramVersion;
     bool complete = true;
     if (document.version >= kHeaderTitleVersion) complete = reader.Counted(document.title);
     complete = complete && reader.Word(document.reserved) && reader.Bytes(&document.kind, 1);
-    if (tooNew) {
+    if (!complete) return NotAPuzzleFile(path);
+    reader.InstallKey(document.kind);
+    char tag[4];
+    if (!reader.Bytes(tag, 4) || std::memcmp(tag, kPuzzleTag, 4) != 0) return NotAPuzzleFile(path);
+    if (document.requiredVersion > kProgramVersion) {
         document.reserved = 1;
         return TooNew(document.requiredVersion);
     }
-    if (!complete) return NotAPuzzleFile(path);
-    reader.InstallKey(document.kind);
     return StatusOk;
 }
 
-// The scrambled rest of the header: tag, texts, blocks and the picture record.
+// The scrambled rest of the header after the tag: texts, blocks and the picture record.
 Status ReadTaggedHeader(HeaderReader& reader, FileStream& stream, PuzzleDocument& document,
                         const char* path) {
-    char tag[4];
-    if (!reader.Bytes(tag, 4) || std::memcmp(tag, kPuzzleTag, 4) != 0) return NotAPuzzleFile(path);
     if (!reader.Counted(document.fieldText)) return NotAPuzzleFile(path);
     if (document.version >= kGiftMessageVersion && !reader.Counted(document.giftMessage)) {
         return NotAPuzzleFile(path);

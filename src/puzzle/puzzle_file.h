@@ -108,8 +108,10 @@ struct PuzzleDocument {
 };
 
 // Fills the document from the file at path and leaves the file closed:
-// 1012 when it does not exist, the open error (with " (path)"), 1000 when it
-// needs a newer program, 20 for a wrong tag or any malformed section.
+// kStatusPuzzleMissing when it does not exist, the open error (with " (path)"),
+// kStatusBadFileKind for a wrong tag (whatever versions its first bytes claim)
+// or any malformed section, kStatusNeedsNewerVersion when a tagged file needs a
+// newer program.
 Status ReadPuzzleHeader(const char* path, PuzzleDocument& document);
 
 // Writes the document's record back at the position it was read from, on a

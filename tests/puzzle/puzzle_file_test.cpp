@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "foundation/status_codes.h"
 #include "foundation/status_detail.h"
 #include "puzzle/puzzle.h"
 #include "puzzle_file_fixture.h"
@@ -176,6 +177,22 @@ TEST_F(PuzzleFileTest, ContentThatDoesNotFitTheFormatIsABadArgumentAndWritesNoth
     EXPECT_STREQ(StatusDetail::Text(), "there is no picture");
     status.Dismiss();
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A JPEG's first bytes (FF D8 FF E0) read as version 55551 and required
+// version 57599: the missing tag decides, not the versions.
+TEST_F(PuzzleFileTest, FileWithoutTheTagIsNotAPuzzleWhateverItsVersionsSay) {
+    const Bytes notPuzzles[] = {
+        FakeJpeg(),
+        Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1},
+        Bytes{0x2C, 0x01, 0x4B, 0x01},  // versions 300 and 331, then nothing
+    };
+    for (const Bytes& bytes : notPuzzles) {
+        std::string path = WriteBytes(bytes, "not.puz");
+        document.Reset();
+        EXPECT_EQ(CodeOf(ReadPuzzleHeader(path.c_str(), document)), kStatusBadFileKind);
+        EXPECT_FALSE(document.headerLoaded);
+    }
 }
 
 TEST(ProgramVersionTextTest, DropsTheTrailingZeroOfTheMinorPart) {
