@@ -71,39 +71,36 @@ VString Traductor::DefaultPath() const {
 }
 
 bool Traductor::Load(const char* path) {
+    Status status = Read(path);
+    if (status.Ok()) return true;
+    status.Report();
+    return false;
+}
+
+Status Traductor::Read(const char* path) {
     index_.Clear();
     const VString file = path ? VString(path) : DefaultPath();
     if (baseName_.Length() == 0) baseName_ = FilePath(file).Name();
 
     DixFile dix(file);
     Status status = dix.Open();
-    if (status.Failed()) {
-        status.Report();
-        return false;
-    }
+    if (status.Failed()) return status;
     DixHeader header;
-    if (!DixIndex::ReadHeader(dix, header)) {
-        Status(kStatusBadFileKind, file).Report();
-        return false;
-    }
+    if (!DixIndex::ReadHeader(dix, header)) return Status(kStatusBadFileKind, file);
     if (requiredVersion_ != 0 && header.version != requiredVersion_) {
-        ReportVersion(file, header.version);
-        return false;
+        return VersionError(file, header.version);
     }
-    if (!index_.Read(dix, header.indexPosition)) {
-        Status(kStatusBadFileKind, file).Report();
-        return false;
-    }
+    if (!index_.Read(dix, header.indexPosition)) return Status(kStatusBadFileKind, file);
     path_ = file;
     fileVersion_ = header.version;
-    return true;
+    return StatusOk;
 }
 
-void Traductor::ReportVersion(const char* file, uint16_t version) const {
+Status Traductor::VersionError(const char* file, uint16_t version) const {
     VString detail = FormatText(kVersionTextId, file, version / 100, requiredVersion_ / 100);
     // Before any dictionary is loaded text 199 is empty; the file name still says what failed.
     if (detail.IsBlank()) detail = file;
-    Status(kStatusDictionaryVersion, detail).Report();
+    return Status(kStatusDictionaryVersion, detail);
 }
 
 const char* Traductor::Lookup(int tip, int id, int atm, int ctx, int flags) {

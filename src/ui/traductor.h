@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/status.h"
 #include "foundation/vstring.h"
 #include "ui/dix_index.h"
 #include "ui/layer_namespace.h"
@@ -43,6 +44,8 @@ class Traductor {
     // Loads the file at path; without one, base name + language code + ".dix" in the
     // program's folder. Failures are reported and leave the dictionary empty.
     bool Load(const char* path = nullptr);
+    // Loads like Load, answering a failure instead of reporting it.
+    Status Read(const char* path = nullptr);
     bool IsLoaded() const { return !index_.Empty(); }
 
     void SetLanguage(const char* code) { language_ = code; }
@@ -78,7 +81,7 @@ class Traductor {
     const char* PluralOf(const Address& a, int flags, int depth);
     const char* ReadLongText(uint32_t offset);
     void ReportMissing(const Address& a) const;
-    void ReportVersion(const char* file, uint16_t version) const;
+    Status VersionError(const char* file, uint16_t version) const;
     VString DefaultPath() const;
 
     VString language_;

@@ -49,6 +49,34 @@ TEST_F(TraductorTest, MissingFileIsReportedOnceAndLeavesTheDictionaryEmpty) {
     EXPECT_STREQ(dictionary.Lookup(1, 10), "");
 }
 
+// Read answers the failures Load reports: the caller says how it shows them.
+TEST_F(TraductorTest, ReadAnswersWhatLoadWouldReport) {
+    const std::string old = folder_.Compile("old.dix", "@version 100\n1 1 = x\n");
+    const struct {
+        std::string path;
+        unsigned code;
+    } kCases[] = {
+        {folder_.Path() + "/absent.dix", kStatusFileNotFound},
+        {folder_.WriteBytes("junk.dix", std::vector<uint8_t>{'n', 'o'}), kStatusBadFileKind},
+        {old, kStatusDictionaryVersion},
+    };
+    for (const auto& c : kCases) {
+        Traductor dictionary;
+        dictionary.SetRequiredVersion(200);
+        ErrorCapture boxes;
+        Status status = dictionary.Read(c.path.c_str());
+        EXPECT_EQ(status.Code(), c.code) << c.path;
+        const char* text = status.Text();
+        EXPECT_NE(std::string(text ? text : "").find(c.path), std::string::npos) << c.path;
+        EXPECT_EQ(boxes.Count(), 0);
+        EXPECT_FALSE(dictionary.IsLoaded());
+    }
+    Traductor dictionary;
+    Status status = dictionary.Read(folder_.Compile("good.dix", "1 10 = Pause").c_str());
+    EXPECT_TRUE(status.Ok());
+    EXPECT_STREQ(dictionary.Lookup(1, 10), "Pause");
+}
+
 TEST_F(TraductorTest, WithoutAPathLoadsBaseNameAndLanguageBesideTheProgram) {
     Traductor dictionary;
     dictionary.SetBaseName("pwmissing");
