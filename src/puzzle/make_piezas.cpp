@@ -21,12 +21,6 @@ struct GridSpan {
     int columns;
 };
 
-bool IsCuttable(const Puzzle& puzzle, GridSpan grid) {
-    if (grid.rows < 1 || grid.columns < 1) return false;
-    if (static_cast<long long>(grid.rows) * grid.columns > kMaxPieces) return false;
-    return grid.rows <= puzzle.pictureHeight && grid.columns <= puzzle.pictureWidth;
-}
-
 // The size of row or column i of n when step is the nominal size; the last one takes
 // what is left, so that the pieces cover the whole picture.
 int SpanLength(int i, int n, float step, int start, int total) {
@@ -118,11 +112,23 @@ Status PrepareCells(Puzzle& puzzle, const AtlasLayout& layout, CutPainter& paint
 
 }  // namespace
 
-Status CutGeometry(Puzzle& puzzle) {
-    if (puzzle.chosenOption >= kGridOptionCount) return Status(kStatusBadGridOption);
+GridRefusal RefusalOf(const Puzzle& puzzle) {
+    if (puzzle.chosenOption >= kGridOptionCount) return GridRefusal::kNoSuchOption;
     const GridSpan grid{puzzle.gridRows[puzzle.chosenOption],
                         puzzle.gridColumns[puzzle.chosenOption]};
-    if (!IsCuttable(puzzle, grid)) return Status(kStatusBadGridOption);
+    if (grid.rows < 1 || grid.columns < 1) return GridRefusal::kEmptyGrid;
+    if (static_cast<long long>(grid.rows) * grid.columns > kMaxPieces) {
+        return GridRefusal::kTooManyPieces;
+    }
+    if (grid.rows > puzzle.pictureHeight) return GridRefusal::kTooManyRows;
+    if (grid.columns > puzzle.pictureWidth) return GridRefusal::kTooManyColumns;
+    return GridRefusal::kCuttable;
+}
+
+Status CutGeometry(Puzzle& puzzle) {
+    if (RefusalOf(puzzle) != GridRefusal::kCuttable) return Status(kStatusBadGridOption);
+    const GridSpan grid{puzzle.gridRows[puzzle.chosenOption],
+                        puzzle.gridColumns[puzzle.chosenOption]};
 
     const float pieceWidth = static_cast<float>(puzzle.pictureWidth) / grid.columns;
     const float pieceHeight = static_cast<float>(puzzle.pictureHeight) / grid.rows;

@@ -44,6 +44,17 @@ constexpr int kMaxPieces = 32767;
 // The largest atlas side a cell position can reach (rectangles are 16-bit).
 constexpr int kMaxAtlasSide = 32767;
 
+// Why the chosen grid option cannot be cut (kCuttable when it can).
+enum class GridRefusal {
+    kCuttable,
+    kNoSuchOption,    // the chosen option is past the last one
+    kEmptyGrid,       // no rows or no columns
+    kTooManyPieces,   // more than kMaxPieces
+    kTooManyRows,     // more rows than the picture has pixel rows
+    kTooManyColumns,  // more columns than the picture has pixel columns
+};
+GridRefusal RefusalOf(const Puzzle& puzzle);
+
 // The grid, the rotations and the tabs of the chosen grid option, seeded already
 // (SeedRandom). Cells and bodies are left in picture coordinates. kStatusBadGridOption
 // when the grid has no pieces, more than kMaxPieces, or pieces without a pixel (more rows

@@ -150,24 +150,30 @@ TEST(CutGeometryTest, NoDeformLeavesPlainRectangles) {
 TEST(CutGeometryTest, GridsThatCannotBeCutAreRefused) {
     struct Case {
         int width, height, rows, columns;
+        GridRefusal why;
     };
     const Case cases[] = {
-        {640, 480, 0, 8},      // an option without rows (a file without option 0)
-        {640, 480, 6, 0},      // or columns
-        {640, 480, -3, 4},     // nonsense from a file
-        {100, 100, 200, 200},  // more pieces than 16-bit indexes hold
-        {100, 50, 51, 2},      // rows without a pixel
-        {30, 500, 4, 31},      // columns without a pixel
-        {0, 480, 2, 2},        // no picture
+        // an option without rows (a file without option 0) or columns
+        {640, 480, 0, 8, GridRefusal::kEmptyGrid},
+        {640, 480, 6, 0, GridRefusal::kEmptyGrid},
+        {640, 480, -3, 4, GridRefusal::kEmptyGrid},  // nonsense from a file
+        // more pieces than 16-bit indexes hold
+        {100, 100, 200, 200, GridRefusal::kTooManyPieces},
+        {100, 50, 51, 2, GridRefusal::kTooManyRows},     // rows without a pixel
+        {30, 500, 4, 31, GridRefusal::kTooManyColumns},  // columns without a pixel
+        {0, 480, 2, 2, GridRefusal::kTooManyColumns},    // no picture
     };
     for (const Case& c : cases) {
         Puzzle puzzle = GridPuzzle(c.width, c.height, c.rows, c.columns);
+        EXPECT_EQ(RefusalOf(puzzle), c.why);
         EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption)
             << c.width << "x" << c.height << " in " << c.rows << "x" << c.columns;
         EXPECT_TRUE(puzzle.pieces.empty());
     }
     Puzzle puzzle = GridPuzzle(640, 480, 6, 8);
+    EXPECT_EQ(RefusalOf(puzzle), GridRefusal::kCuttable);
     puzzle.chosenOption = kGridOptionCount;
+    EXPECT_EQ(RefusalOf(puzzle), GridRefusal::kNoSuchOption);
     EXPECT_EQ(FailureCode(MakePiezas(puzzle, nullptr)), kStatusBadGridOption);
 }
 
