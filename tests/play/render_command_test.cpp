@@ -170,7 +170,7 @@ TEST_F(RenderCommandTest, BadArgumentsAndUnreadableFilesAreClearErrors) {
         {{"render", Path("missing.puz"), "--out", Path("out")}, 1},
         {{"render", Path("junk.puz"), "--out", Path("out")}, 1},
         {{"render", puzzle, "--out", Path("out"), "--option", "3"}, 1},  // no such grid
-        {{"render", puzzle, "--out", Path("no-such-folder")}, 1},
+        {{"render", puzzle, "--out", Path("new/folder")}, 0},  // made as needed
     };
     for (const auto& c : kCases) {
         std::string shown;

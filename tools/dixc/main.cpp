@@ -2,6 +2,7 @@
 //   dixc SOURCE.txt -o OUT.dix
 //   dixc --dump FILE.dix
 //   dixc --lookup FILE.dix TIP ID [ATM CTX]
+//   dixc --help
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -9,13 +10,16 @@
 #include <vector>
 
 #include "dixc_commands.h"
+#include "tool_messages.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dixc SOURCE.txt -o OUT.dix | dixc --dump FILE.dix | "
+    "dixc --lookup FILE.dix TIP ID [ATM CTX]\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: dixc SOURCE.txt -o OUT.dix | dixc --dump FILE.dix | "
-                 "dixc --lookup FILE.dix TIP ID [ATM CTX]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -55,6 +59,11 @@ int RunCompile(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage();
+    if (IsHelpRequest(args[0].c_str())) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    StartToolMessages("dixc");
     if (args[0] == "--dump") return args.size() == 2 ? DumpCommand(args[1]) : Usage();
     if (args[0] == "--lookup") return RunLookup(args);
     return RunCompile(args);

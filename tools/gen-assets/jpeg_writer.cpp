@@ -1,14 +1,16 @@
 // The JPEG side of the generator: libjpeg's compressor over our rows.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include <jpeglib.h>
-
+#include "graphics/jpeg_lib.h"
 #include "rgb_image.h"
+#include "tool_messages.h"
 
 bool WriteJpeg(const std::string& path, const RgbImage& image, int quality) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
-        std::fprintf(stderr, "gen-assets: cannot write %s\n", path.c_str());
+        ToolFailure("cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     jpeg_compress_struct cinfo{};
@@ -21,8 +23,8 @@ bool WriteJpeg(const std::string& path, const RgbImage& image, int quality) {
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
+    jpeg_set_quality(&cinfo, quality, pw::gfx::kJpegTrue);
+    jpeg_start_compress(&cinfo, pw::gfx::kJpegTrue);
     const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPLE*>(&image.rgb[cinfo.next_scanline * stride]);
@@ -31,7 +33,7 @@ bool WriteJpeg(const std::string& path, const RgbImage& image, int quality) {
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     if (std::fclose(file) != 0) {
-        std::fprintf(stderr, "gen-assets: cannot finish %s\n", path.c_str());
+        ToolFailure("cannot finish " + path + ": " + std::strerror(errno));
         return false;
     }
     return true;

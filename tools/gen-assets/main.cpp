@@ -1,4 +1,4 @@
-// gen-assets OUTDIR: writes the sample pictures, the table textures, the sound
+// gen-assets OUTDIR (or --help): writes the sample pictures, the table textures, the sound
 // effects and the sample puzzle into OUTDIR. Every run makes the same bytes.
 #include <cstdio>
 #include <string>
@@ -8,8 +8,13 @@
 #include "sample_puzzle.h"
 #include "sounds.h"
 #include "textures.h"
+#include "tool_messages.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: gen-assets OUTDIR\n"
+    "  writes the sample pictures, the table textures, the sounds and sample.puz into OUTDIR\n";
 
 constexpr int kPictureQuality = 90;
 constexpr int kTextureQuality = 92;
@@ -33,7 +38,7 @@ bool WriteImages(const std::string& folder) {
     for (const NamedImage& image : kImages) {
         const RgbImage pixels = image.make();
         if (pixels.width == 0) {
-            std::fprintf(stderr, "gen-assets: no bitmap for %s\n", image.fileName);
+            ToolFailure(std::string("no bitmap for ") + image.fileName);
             return false;
         }
         if (!WriteJpeg(folder + "/" + image.fileName, pixels, image.quality)) return false;
@@ -51,17 +56,20 @@ bool WriteSounds(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && IsHelpRequest(argv[1])) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: gen-assets OUTDIR\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
+    StartToolMessages("gen-assets");
     const std::string folder = argv[1];
     win::PlatformOptions options;
     options.headless = true;
-    if (!win::PlatformStartupWith(options)) {
-        std::fprintf(stderr, "gen-assets: the drawing platform did not start\n");
-        return 1;
-    }
+    if (!win::PlatformStartupWith(options))
+        return ToolFailure("the drawing platform did not start");
     const bool done =
         WriteImages(folder) && WriteSounds(folder) &&
         WriteSamplePuzzle(folder + "/" + kSamplePuzzleName, folder + "/landscape.jpg");

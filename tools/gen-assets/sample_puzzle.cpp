@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "puzzle/puzzle_writer.h"
+#include "tool_messages.h"
 
 using namespace pw::puzzle;
 
@@ -35,19 +36,19 @@ bool WriteSamplePuzzle(const std::string& path, const std::string& picturePath) 
     PuzzleFileContent content;
     content.picture.assign(std::istreambuf_iterator<char>(in), {});
     if (content.picture.empty()) {
-        std::fprintf(stderr, "gen-assets: cannot read %s\n", picturePath.c_str());
+        ToolFailure("cannot read " + picturePath);
         return false;
     }
     content.title = kTitle;
     content.pictureKind = kPictureJpeg;
     content.fieldText = SampleFields();
     if (const char* problem = PuzzleContentProblem(content)) {
-        std::fprintf(stderr, "gen-assets: %s\n", problem);
+        ToolFailure(problem);
         return false;
     }
     Status status = WritePuzzleFile(path.c_str(), content);
     if (status.Failed()) {
-        std::fprintf(stderr, "gen-assets: cannot write %s: %s\n", path.c_str(), status.Text());
+        ToolFailure("cannot write " + path, status);
         return false;
     }
     return true;

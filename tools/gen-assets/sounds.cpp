@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "asset_random.h"
+#include "tool_messages.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ bool WriteWave(const std::string& path, const std::vector<std::int16_t>& samples
         PutWord(out, static_cast<std::uint16_t>(s), 2);
     out.close();
     if (!out) {
-        std::fprintf(stderr, "gen-assets: cannot write %s\n", path.c_str());
+        ToolFailure("cannot write " + path);
         return false;
     }
     return true;

@@ -20,6 +20,11 @@ namespace {
 
 using namespace win;
 
+constexpr const char* kUsage =
+    "usage: platform-demo [--headless] [--window WxH] [--depth N] [--shot PATH] "
+    "[--quit-after MS]\n"
+    "  F12 takes a screenshot and prints the state line; Escape or Quit ends the demo\n";
+
 struct DemoOptions {
     std::string shot = "platform-demo.png";
     long quitAfter = 0;
@@ -33,7 +38,7 @@ bool ParseDemoOptions(int argc, char** argv, DemoOptions& options) {
         } else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) {
             options.quitAfter = std::strtol(argv[++i], nullptr, 10);
         } else {
-            std::fprintf(stderr, "platform-demo: unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "platform-demo: unknown option %s\n%s", argv[i], kUsage);
             return false;
         }
     }
@@ -78,9 +83,20 @@ int RunLoop(const DemoOptions& options) {
     return static_cast<int>(msg.wParam);
 }
 
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (!PlatformStartup(argc, argv)) return 2;
     DemoOptions options;
     if (!ParseDemoOptions(argc, argv, options)) {

@@ -37,7 +37,7 @@ int UsageError(const Command& command, const char* message) {
     return 2;
 }
 
-int Failure(const char* message) {
-    std::fprintf(stderr, "pwpuz: %s\n", message);
-    return 1;
+int CommandHelp(const Command& command) {
+    std::printf("usage: pwpuz %s %s\n", command.name, command.usage);
+    return 0;
 }

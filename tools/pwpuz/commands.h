@@ -1,5 +1,6 @@
 // The subcommands of pwpuz. Each one gets the arguments after its name and answers
-// the process exit code: 0 done, 1 failed (message on stderr), 2 bad arguments.
+// the process exit code: 0 done, 1 failed (message on stderr, see tool_messages.h),
+// 2 bad arguments.
 #pragma once
 
 #include <span>
@@ -19,8 +20,8 @@ const Command* FindCommand(std::string_view name);
 
 // Prints "pwpuz: message" and the command's usage on stderr; answers 2.
 int UsageError(const Command& command, const char* message);
-// Prints "pwpuz: message" on stderr; answers 1.
-int Failure(const char* message);
+// Prints the command's usage on stdout; answers 0.
+int CommandHelp(const Command& command);
 
 int RunGridCommand(CommandArgs args);
 int RunCutCommand(CommandArgs args);

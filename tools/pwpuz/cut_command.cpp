@@ -6,10 +6,12 @@
 #include <string>
 
 #include "commands.h"
+#include "cut_refusal.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/make_piezas.h"
 #include "puzzle/puzzle.h"
 #include "tool_args.h"
+#include "tool_messages.h"
 
 using namespace pw::puzzle;
 
@@ -113,15 +115,11 @@ int RunCutCommand(CommandArgs args) {
     TheCutRandom().SetState(puzzle.seed);  // as given: 0 stays 0, no clock
     Status status = CutGeometry(puzzle);
     if (status.Failed()) {
-        const unsigned code = status.Code();
-        status.Dismiss();  // the message below says more
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "a %dx%d grid cannot cut a %dx%d picture (more than %d pieces, or "
-                      "pieces without a pixel; code %u)",
-                      request.rows, request.columns, request.width, request.height, kMaxPieces,
-                      code);
-        return Failure(message);
+        status.Dismiss();  // the refusal below says more than the code
+        return ToolFailure("a " + std::to_string(request.rows) + "x" +
+                           std::to_string(request.columns) + " grid cannot cut a " +
+                           std::to_string(request.width) + "x" + std::to_string(request.height) +
+                           " picture: " + CutRefusalText(puzzle));
     }
     std::printf("%s\n", CutJson(puzzle, request.rows, request.columns).c_str());
     return 0;

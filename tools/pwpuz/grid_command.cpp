@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "puzzle/choose_grid.h"
 #include "tool_args.h"
+#include "tool_messages.h"
 
 using namespace pw::puzzle;
 
@@ -45,7 +46,7 @@ int RunGridCommand(CommandArgs args) {
     GridSize grid = ChooseGrid(width, height, count);
     if (limit) grid = LimitToPieceCap(width, height, grid);
     if (grid.rows <= 0 || grid.columns <= 0) {
-        return Failure("no grid of pieces fits a picture of this shape");
+        return ToolFailure("no grid of pieces fits a picture of this shape");
     }
     std::printf("%dx%d\n", grid.rows, grid.columns);
     return 0;

@@ -7,6 +7,7 @@
 #include "foundation/file_stream.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_keys.h"
+#include "tool_messages.h"
 
 using namespace pw::puzzle;
 
@@ -140,12 +141,7 @@ int RunInfoCommand(CommandArgs args) {
     PuzzleDocument document;
     document.path = args[0];
     Status status = ReadPuzzleHeader(args[0], document);
-    if (status.Failed()) {
-        unsigned code = status.Code();
-        std::string message = std::string("cannot read ") + args[0] + " (code " +
-                              std::to_string(code) + "): " + status.Text();
-        return Failure(message.c_str());
-    }
+    if (status.Failed()) return ToolFailure(std::string("cannot read ") + args[0], status);
     std::printf("file: %s\n", args[0]);
     PrintDocument(document);
     return 0;

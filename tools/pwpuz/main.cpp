@@ -1,9 +1,10 @@
 // pwpuz: the puzzle authoring tool.
-//   pwpuz COMMAND ARGUMENTS...   (pwpuz --help lists the commands)
+//   pwpuz COMMAND ARGUMENTS...   (pwpuz --help lists the commands,
+//                                 pwpuz COMMAND --help shows one)
 #include <cstdio>
-#include <cstring>
 
 #include "commands.h"
+#include "tool_messages.h"
 
 namespace {
 
@@ -19,13 +20,16 @@ int PrintUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return PrintUsage(stderr);
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        return PrintUsage(stdout);
-    }
+    if (IsHelpRequest(argv[1])) return PrintUsage(stdout);
     const Command* command = FindCommand(argv[1]);
     if (command == nullptr) {
         std::fprintf(stderr, "pwpuz: unknown command \"%s\"\n", argv[1]);
         return PrintUsage(stderr);
     }
-    return command->run(CommandArgs(argv + 2, static_cast<std::size_t>(argc - 2)));
+    const CommandArgs args(argv + 2, static_cast<std::size_t>(argc - 2));
+    for (const char* arg : args) {
+        if (IsHelpRequest(arg)) return CommandHelp(*command);
+    }
+    StartToolMessages("pwpuz");
+    return command->run(args);
 }

@@ -1,13 +1,14 @@
 // pwpuz make OUT.puz --picture FILE.jpg|FILE.bmp [options]: writes a puzzle file
 // with the picture embedded and the fields the options give.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "foundation/file_stream.h"
+#include "foundation/status_codes.h"
 #include "picture_check.h"
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
@@ -15,6 +16,7 @@
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_writer.h"
 #include "tool_args.h"
+#include "tool_messages.h"
 
 using namespace pw::puzzle;
 
@@ -190,11 +192,18 @@ const char* ReadRequest(CommandArgs args, MakeRequest& request) {
     return "";
 }
 
-bool ReadFile(const char* path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+// The picture file's bytes, read with the game's file stream so that a
+// failure reads as the game would show it.
+Status ReadPictureFile(const char* path, std::vector<std::uint8_t>& bytes) {
+    FileStream stream(path);
+    Status status = stream.Open(FileStream::kReadOnly);
+    if (status.Failed()) return status;
+    bytes.resize(static_cast<std::size_t>(std::max(stream.Size(), 0L)));
+    const long got = stream.Read(bytes.data(), static_cast<long>(bytes.size()));
+    Status closed = stream.Close();
+    if (closed.Failed()) return closed;
+    if (got != static_cast<long>(bytes.size())) return Status(kStatusSystemError, path);
+    return StatusOk;
 }
 
 // "Med_:" values: rows "#" columns.
@@ -258,30 +267,26 @@ int RunMakeCommand(CommandArgs args) {
     if (*problem != '\0') return UsageError(MakeCommand(), problem);
 
     std::vector<std::uint8_t> bytes;
-    if (!ReadFile(request.picture, bytes)) {
-        return Failure(("cannot read the picture " + std::string(request.picture)).c_str());
-    }
+    Status read = ReadPictureFile(request.picture, bytes);
+    if (read.Failed())
+        return ToolFailure("cannot read the picture " + std::string(request.picture), read);
     ProbedPicture picture = ProbePicture(bytes);
     if (picture.format == ProbedFormat::kUnknown || picture.width <= 0 || picture.height <= 0) {
-        return Failure(
-            (std::string(request.picture) + " is not a JPEG or BMP picture whose size can be read")
-                .c_str());
+        return ToolFailure(std::string(request.picture) +
+                           " is not a JPEG or BMP picture whose size can be read");
     }
     EncodedPicture encoded;
     encoded.format =
         picture.format == ProbedFormat::kBmp ? PictureFormat::kBmp : PictureFormat::kJpeg;
     encoded.bytes = std::move(bytes);
     encoded.source = request.picture;
-    std::string why;
-    if (!PictureDecodes(encoded, why)) {
-        return Failure((std::string(request.picture) + " does not decode: " + why).c_str());
+    Status decoded = DecodePicture(encoded);
+    if (decoded.Failed()) {
+        return ToolFailure(std::string(request.picture) + " does not decode", decoded);
     }
     PuzzleFileContent content = ContentFor(request, picture, std::move(encoded.bytes));
-    if (const char* unwritable = PuzzleContentProblem(content)) return Failure(unwritable);
+    if (const char* unwritable = PuzzleContentProblem(content)) return ToolFailure(unwritable);
     Status status = WritePuzzleFile(request.out, content);
-    if (status.Failed()) {
-        std::string message = "cannot write " + std::string(request.out) + ": " + status.Text();
-        return Failure(message.c_str());
-    }
+    if (status.Failed()) return ToolFailure("cannot write " + std::string(request.out), status);
     return 0;
 }

@@ -8,18 +8,16 @@
 
 using namespace pw::puzzle;
 
-bool PictureDecodes(const EncodedPicture& picture, std::string& why) {
+Status DecodePicture(const EncodedPicture& picture) {
     win::StartHeadless(64, 64, 32);
     GraphicsInit();
-    bool decodes = false;
+    Status status;
     {
         Dib dib;
         DibPictureDecoder decoder(dib);
         PicturePalette unused;
-        Status status = decoder.Decode(picture, DisplayColours::kFull, unused);
-        decodes = status.Ok();
-        if (!decodes) why = status.Text();
+        status = decoder.Decode(picture, DisplayColours::kFull, unused);
     }
     win::PlatformShutdown();
-    return decodes;
+    return status;
 }

@@ -3,10 +3,7 @@
 // show.
 #pragma once
 
-#include <string>
-
 #include "puzzle/puzzle_file_picture.h"
 
-// True when the picture decodes; otherwise false with the decoder's message
-// in why.
-bool PictureDecodes(const pw::puzzle::EncodedPicture& picture, std::string& why);
+// The decoder's answer.
+pw::foundation::Status DecodePicture(const pw::puzzle::EncodedPicture& picture);

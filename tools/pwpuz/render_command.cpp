@@ -1,8 +1,7 @@
 // pwpuz render FILE.puz --out DIR [--screen WxH] [--option N] [--seed S]: cuts a
 // puzzle file as the game would on a table of that size (default 1024x768) and
-// writes the image and mask atlases as DIR/image.png and DIR/mask.png. The puzzle
-// file is only read.
-#include <cerrno>
+// writes the image and mask atlases as DIR/image.png and DIR/mask.png (DIR is
+// made when missing). The puzzle file is only read.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "cut_refusal.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -30,6 +30,7 @@
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_file_picture.h"
 #include "tool_args.h"
+#include "tool_messages.h"
 
 using namespace pw::play;
 
@@ -137,27 +138,34 @@ bool WritePng(BmpBuf& buf, const std::string& path) {
     return surface != nullptr && win::WriteSurfacePng(*surface, path.c_str());
 }
 
-int FailWith(const char* what, Status& status) {
-    char message[512];
-    std::snprintf(message, sizeof message, "%s (code %u)", what, status.Code());
-    status.Dismiss();
-    return Failure(message);
+// Why MakePiezas refused the cut: the grid option, the atlas size, or the
+// painter's own failure.
+int CutFailure(const RenderRequest& request, Puzzle& puzzle, Status& status) {
+    const std::string cut = std::string("cannot cut ") + request.puzzle + " with grid option " +
+                            std::to_string(request.option);
+    std::string why = CutRefusalText(puzzle);
+    if (why.empty()) why = AtlasRefusalText(puzzle);
+    if (why.empty()) return ToolFailure(cut, status);
+    status.Dismiss();  // the reason says more than the code
+    return ToolFailure(cut + ": " + why);
 }
 
 int Render(const RenderRequest& request) {
+    const std::string file = request.puzzle;
     PuzzleDocument document;
     Status status = ReadPuzzleHeader(request.puzzle, document);
-    if (status.Failed()) return FailWith("cannot read the puzzle file", status);
+    if (status.Failed()) return ToolFailure("cannot read the puzzle file " + file, status);
     PuzzleFields fields;
     status = ReadPuzzleFields(document, {request.tableWidth, request.tableHeight}, fields);
-    if (status.Failed()) return FailWith("cannot read the puzzle's fields", status);
+    if (status.Failed()) return ToolFailure("cannot read the fields of " + file, status);
 
     Dib dib;
     DibPictureDecoder decoder(dib);
     ReadOnlyPictureReader reader;
     status = reader.Read(document, fields, DisplayColours::kFull, decoder);
-    if (status.Failed()) return FailWith("cannot read the puzzle's picture", status);
-    if (dib.Width() <= 0 || dib.Rows() <= 0) return Failure("the puzzle's picture is empty");
+    if (status.Failed()) return ToolFailure("cannot read the picture of " + file, status);
+    if (dib.Width() <= 0 || dib.Rows() <= 0)
+        return ToolFailure("the picture of " + file + " is empty");
 
     Puzzle puzzle;
     ApplyPuzzleFile(document, fields, puzzle);
@@ -165,7 +173,7 @@ int Render(const RenderRequest& request) {
         AssembledSize(dib.Width(), dib.Rows(), request.tableWidth, request.tableHeight,
                       (puzzle.options & kOptionImgFull) != 0);
     std::unique_ptr<BmpBuf> picture = ScaledPicture(dib, size);
-    if (picture == nullptr) return Failure("no memory for the scaled picture");
+    if (picture == nullptr) return ToolFailure("no memory for the scaled picture");
 
     puzzle.pictureWidth = size.width;
     puzzle.pictureHeight = size.height;
@@ -178,11 +186,11 @@ int Render(const RenderRequest& request) {
     CanvasBevel bevel(canvas);
     AtlasPainter painter(canvas, &bevel);
     status = MakePiezas(puzzle, &painter);
-    if (status.Failed()) return FailWith("cannot cut the puzzle with that grid option", status);
+    if (status.Failed()) return CutFailure(request, puzzle, status);
     const std::string out(request.outDir);
     if (!WritePng(*painter.ImageAtlas(), out + "/image.png") ||
         !WritePng(*painter.MaskAtlas(), out + "/mask.png"))
-        return Failure("cannot write the atlases");
+        return ToolFailure("cannot write the atlases into " + out);
     std::printf("%d pieces, picture %dx%d, atlases %dx%d\n", puzzle.PieceCount(), size.width,
                 size.height, painter.ImageAtlas()->Width(), painter.ImageAtlas()->Height());
     return 0;
@@ -195,9 +203,11 @@ int RunRenderCommand(CommandArgs args) {
     const char* problem = ReadRequest(args, request);
     if (*problem != '\0') return UsageError(RenderCommand(), problem);
     std::error_code error;
-    if (!std::filesystem::is_directory(request.outDir, error)) {
-        const std::string message = std::string("no folder ") + request.outDir;
-        return Failure(message.c_str());
+    std::filesystem::create_directories(request.outDir, error);
+    if (!std::filesystem::is_directory(request.outDir)) {
+        return ToolFailure(
+            std::string("cannot make the folder ") + request.outDir +
+            (error ? ": " + error.message() : std::string(": a file is in the way")));
     }
     win::StartHeadless(request.tableWidth, request.tableHeight, 32);
     GraphicsInit();
