@@ -1,139 +1,68 @@
 // pwpuz make and info, run as the program they are: the files make writes are
-// read back by the game's own reader.
+// read back by the game's own reader, and bad arguments and files are errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-
 #include <vector>
 
-#include "graphics/jpeg_lib.h"
+#include "../graphics/jpeg_fixture.h"
+#include "../puzzle/puzzle_file_fixture.h"
 #include "puzzle/puzzle.h"
-#include "puzzle_file_fixture.h"
+#include "tool_run.h"
 
 using namespace pw::puzzle;
+using namespace tool_test;
 
 namespace {
 
-// A real grey JPEG of that size, made with libjpeg's compressor: make decodes the
-// pictures it embeds.
+// A grey JPEG of that size: make decodes the pictures it embeds.
 Bytes JpegOfSize(int width, int height) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, kJpegTrue);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 128);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    picture_test::JpegRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.components = 1;
+    recipe.pixel = [](int, int) { return picture_test::Rgb{128, 128, 128}; };
+    return picture_test::EncodeJpeg(recipe);
 }
 
-// A 24-bit BMP of that size with grey pixels.
 Bytes BmpOfSize(int width, int height) {
-    const int stride = (width * 3 + 3) & ~3;
-    const int imageSize = stride * height;
-    Bytes bytes(54, 0);
-    auto put32 = [&bytes](int at, int value) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, 54 + imageSize);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    bytes[26] = 1;
-    bytes[28] = 24;
-    put32(34, imageSize);
-    bytes.resize(bytes.size() + imageSize, 0x80);
-    return bytes;
+    return picture_test::EncodeBmp(width, height, [](int, int) {
+        return picture_test::Rgb{128, 128, 128};
+    });
 }
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
 
 class PwpuzTest : public PuzzleFileTest {
   protected:
-    // The build folder: PW_BINARY_DIR, else the folder above this test program's.
-    static std::string BinaryDir() {
-        if (const char* dir = std::getenv("PW_BINARY_DIR")) return dir;
-        std::error_code error;
-        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::string() : self.parent_path().parent_path().string();
-    }
-
     void SetUp() override {
-        tool = BinaryDir() + "/tools/pwpuz/pwpuz";
-        if (FILE* probe = std::fopen(tool.c_str(), "rb")) {
-            std::fclose(probe);
-        } else {
-            GTEST_SKIP() << "pwpuz is not built";
-        }
+        if (tool.empty()) GTEST_SKIP() << "pwpuz is not built";
     }
 
-    // Arguments are quoted with single quotes (none of them contains one).
-    RunResult Run(const std::vector<std::string>& args) {
-        std::string command = "'" + tool + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        command += " 2>/dev/null";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return result;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            result.out += buffer;
-        int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
+    ToolRun Run(const std::vector<std::string>& args) { return RunTool(tool, args); }
 
-    std::string tool;
+    std::string tool = ToolPath("pwpuz");
 };
 
 TEST_F(PwpuzTest, MakeWritesEveryOptionIntoTheFile) {
     Bytes picture = JpegOfSize(640, 480);
     std::string picturePath = WriteBytes(picture, "lake.jpg");
     std::string out = PathOf("lake.puz");
-    RunResult made = Run({"make",        out,
-                          "--picture",   picturePath,
-                          "--title",     "Lake/Hills-Sky",
-                          "--grid",      "12",
-                          "--grid",      "5x7",
-                          "--seed",      "4000000000",
-                          "--flags",     "NoRotable,ScatterFull,NoDeform",
-                          "--bkclr",     "255,65280[16711680",
-                          "--texture",   "tex_2.jpg",
-                          "--credit",    "Ann Lee",
-                          "--gift",      "1Well done",
-                          "--link",      "http://example.org/p",
-                          "--link-rect", "10,20,30,40",
-                          "--minres",    "800x600",
-                          "--kind",      "16",
-                          "--version",   "300",
-                          "--required",  "310"});
+    ToolRun made = Run({"make",        out,
+                        "--picture",   picturePath,
+                        "--title",     "Lake/Hills-Sky",
+                        "--grid",      "12",
+                        "--grid",      "5x7",
+                        "--seed",      "4000000000",
+                        "--flags",     "NoRotable,ScatterFull,NoDeform",
+                        "--bkclr",     "255,65280[16711680",
+                        "--texture",   "tex_2.jpg",
+                        "--credit",    "Ann Lee",
+                        "--gift",      "1Well done",
+                        "--link",      "http://example.org/p",
+                        "--link-rect", "10,20,30,40",
+                        "--minres",    "800x600",
+                        "--kind",      "16",
+                        "--version",   "300",
+                        "--required",  "310"});
     ASSERT_EQ(made.exitCode, 0);
 
     ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), kStatusOk);
@@ -183,7 +112,7 @@ TEST_F(PwpuzTest, InfoListsHeaderFieldsGiftBlocksAndRecord) {
                    "Info", "--grid", "2x3", "--gift", "0Hello", "--link", "a/b"})
                   .exitCode,
               0);
-    RunResult info = Run({"info", out});
+    ToolRun info = Run({"info", out});
     ASSERT_EQ(info.exitCode, 0);
     for (const char* part :
          {"version: 300\n", "title: \"Info\"\n", "kind: 0x01 (key 1)\n", "  /Tit:Info\n",
@@ -234,10 +163,54 @@ TEST_F(PwpuzTest, BadArgumentsAndUnreadablePictures) {
         {{"info", jpeg}, 1},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (const std::string& arg : c.args)
-            line += arg + " ";
-        EXPECT_EQ(Run(c.args).exitCode, c.exitCode) << line;
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << CommandLine(c.args);
+        if (c.exitCode == 2) {
+            EXPECT_NE(run.err.find("usage: pwpuz " + c.args[0]), std::string::npos) << run.err;
+        }
+        if (c.exitCode == 1) {
+            EXPECT_EQ(run.err.rfind("pwpuz: ", 0), 0u) << run.err;
+        }
+    }
+}
+
+// A JPEG whose size can be read but whose samples are 12 bits: the decoder
+// refuses it.
+Bytes TwelveBitJpeg() {
+    Bytes jpeg = JpegOfSize(64, 48);
+    const long frame = picture_test::FindMarker(jpeg, 0xC0);
+    jpeg[static_cast<std::size_t>(frame) + 4] = 12;
+    return jpeg;
+}
+
+// What the game would show, the code, and the file: each failure says all three.
+TEST_F(PwpuzTest, ErrorsShowTheGamesTextTheirCodeAndTheFile) {
+    const std::string jpeg = WriteBytes(JpegOfSize(64, 48), "ok.jpg");
+    const std::string out = PathOf("x.puz");
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    } cases[] = {
+        {{"info", PathOf("missing.puz")},
+         {"(code 1012)", "The puzzle cannot be opened.",
+          "The puzzle file missing.puz is missing."}},
+        // A JPEG's first bytes read as a very high required version: still not a puzzle.
+        {{"info", jpeg},
+         {"cannot read " + jpeg + " (code 20)",
+          "The file is not a puzzle or picture that this program can read."}},
+        {{"make", out, "--picture", PathOf("missing.jpg")},
+         {"cannot read the picture " + PathOf("missing.jpg") + " (code 3)", "File not found."}},
+        {{"make", PathOf("no/such/folder/x.puz"), "--picture", jpeg},
+         {"cannot write " + PathOf("no/such/folder/x.puz") + " (code 11)", "Folder not found."}},
+        {{"make", out, "--picture", WriteBytes(TwelveBitJpeg(), "deep.jpg")},
+         {PathOf("deep.jpg") + " does not decode (code 31)", "The picture could not be read"}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << CommandLine(c.args);
+        for (const std::string& part : c.says)
+            EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.err;
+        EXPECT_EQ(run.err.find("code 1000"), std::string::npos) << run.err;
     }
 }
 

@@ -1,19 +1,20 @@
-// pwpuz render, run as the program it is, on puzzle files pwpuz make writes.
+// pwpuz render, run as the program it is, on puzzle files pwpuz make writes:
+// the atlases it writes, the folder it makes, and what its errors say.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "../graphics/jpeg_fixture.h"
 #include "puzzle/puzzle_writer.h"
+#include "tool_run.h"
 
 using namespace pw::puzzle;
+using namespace tool_test;
 
 namespace {
 
@@ -25,28 +26,13 @@ void PutLittle(Bytes& b, std::size_t at, std::uint32_t value, int bytes) {
         b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// A 24-bit BMP whose colours change across the picture.
+// A BMP whose colours change across the picture.
 Bytes ColourfulBmp(int width, int height) {
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    Bytes b(54 + static_cast<std::size_t>(rowBytes) * height, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    PutLittle(b, 2, static_cast<std::uint32_t>(b.size()), 4);
-    PutLittle(b, 10, 54, 4);
-    PutLittle(b, 14, 40, 4);
-    PutLittle(b, 18, width, 4);
-    PutLittle(b, 22, height, 4);
-    PutLittle(b, 26, 1, 2);
-    PutLittle(b, 28, 24, 2);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &b[54 + static_cast<std::size_t>(y) * rowBytes + x * 3];
-            p[0] = static_cast<std::uint8_t>(40 + x % 200);
-            p[1] = static_cast<std::uint8_t>(40 + y % 200);
-            p[2] = static_cast<std::uint8_t>(40 + (x + y) % 200);
-        }
-    }
-    return b;
+    return picture_test::EncodeBmp(width, height, [](int x, int y) {
+        return picture_test::Rgb{static_cast<std::uint8_t>(40 + (x + y) % 200),
+                                 static_cast<std::uint8_t>(40 + y % 200),
+                                 static_cast<std::uint8_t>(40 + x % 200)};
+    });
 }
 
 Bytes ReadAll(const fs::path& path) {
@@ -58,54 +44,32 @@ std::uint32_t BigEndianAt(const Bytes& b, std::size_t at) {
     return (std::uint32_t{b[at]} << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
 class RenderCommandTest : public ::testing::Test {
   protected:
-    static std::string BinaryDir() {
-        if (const char* dir = std::getenv("PW_BINARY_DIR")) return dir;
-        std::error_code error;
-        fs::path self = fs::read_symlink("/proc/self/exe", error);
-        return error ? std::string() : self.parent_path().parent_path().string();
-    }
-
     void SetUp() override {
-        tool_ = BinaryDir() + "/tools/pwpuz/pwpuz";
-        if (!fs::exists(tool_)) GTEST_SKIP() << "pwpuz is not built";
+        if (tool_.empty()) GTEST_SKIP() << "pwpuz is not built";
         folder_ = fs::temp_directory_path() / ("pw-render-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "out");
-        std::ofstream(folder_ / "picture.bmp", std::ios::binary)
-            .write(reinterpret_cast<const char*>(picture_.data()),
-                   static_cast<std::streamsize>(picture_.size()));
+        WritePicture("picture.bmp", picture_);
     }
     void TearDown() override {
         if (!folder_.empty()) fs::remove_all(folder_);
     }
 
-    RunResult Run(const std::vector<std::string>& args) {
-        std::string command = "'" + tool_ + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        command += " 2>/dev/null";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return result;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            result.out += buffer;
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+    void WritePicture(const char* name, const Bytes& picture) {
+        std::ofstream(folder_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(picture.data()),
+                   static_cast<std::streamsize>(picture.size()));
     }
+
+    ToolRun Run(const std::vector<std::string>& args) { return RunTool(tool_, args); }
 
     std::string Path(const char* name) const { return (folder_ / name).string(); }
 
-    std::string MakePuzzle(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{"make",   Path("p.puz"), "--picture", Path("picture.bmp"),
+    std::string MakePuzzle(const std::vector<std::string>& extra = {},
+                           const char* picture = "picture.bmp") {
+        std::vector<std::string> args{"make",   Path("p.puz"), "--picture", Path(picture),
                                       "--grid", "12",          "--seed",    "9"};
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(Run(args).exitCode, 0);
@@ -122,14 +86,14 @@ class RenderCommandTest : public ::testing::Test {
     }
 
     Bytes picture_ = ColourfulBmp(160, 120);
-    std::string tool_;
+    std::string tool_ = ToolPath("pwpuz");
     fs::path folder_;
 };
 
 TEST_F(RenderCommandTest, WritesBothAtlasesOfTheSameSizeAndLeavesThePuzzleAlone) {
     const std::string puzzle = MakePuzzle();
     const Bytes before = ReadAll(puzzle);
-    const RunResult rendered = Run({"render", puzzle, "--out", Path("out")});
+    const ToolRun rendered = Run({"render", puzzle, "--out", Path("out")});
     ASSERT_EQ(rendered.exitCode, 0);
     EXPECT_EQ(ReadAll(puzzle), before);
 
@@ -142,13 +106,14 @@ TEST_F(RenderCommandTest, WritesBothAtlasesOfTheSameSizeAndLeavesThePuzzleAlone)
     const std::string atlas =
         "atlases " + std::to_string(image.first) + "x" + std::to_string(image.second);
     EXPECT_NE(rendered.out.find(atlas), std::string::npos) << rendered.out;
-    EXPECT_FALSE(fs::exists(folder_ / "out" / ".render-picture"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "out"), fs::directory_iterator()), 2)
+        << "only the two atlases are written";
 }
 
 TEST_F(RenderCommandTest, ScalesThePictureToHalfOfASmallTable) {
     const std::string puzzle = MakePuzzle();
     // Half of 200 x 150 is 15000 pixels: a 141-pixel wide picture, 105 high.
-    const RunResult rendered = Run({"render", puzzle, "--out", Path("out"), "--screen", "200x150"});
+    const ToolRun rendered = Run({"render", puzzle, "--out", Path("out"), "--screen", "200x150"});
     ASSERT_EQ(rendered.exitCode, 0);
     EXPECT_NE(rendered.out.find("picture 141x105"), std::string::npos) << rendered.out;
 }
@@ -159,25 +124,60 @@ TEST_F(RenderCommandTest, BadArgumentsAndUnreadableFilesAreClearErrors) {
     const struct {
         std::vector<std::string> args;
         int exitCode;
+        const char* says;  // on standard error
     } kCases[] = {
-        {{"render"}, 2},
-        {{"render", puzzle}, 2},
-        {{"render", "--out", Path("out")}, 2},
-        {{"render", puzzle, "--out"}, 2},
-        {{"render", puzzle, "--out", Path("out"), "--screen", "0x10"}, 2},
-        {{"render", puzzle, "--out", Path("out"), "--option", "5"}, 2},
-        {{"render", puzzle, "--out", Path("out"), "--seed", "-3"}, 2},
-        {{"render", Path("missing.puz"), "--out", Path("out")}, 1},
-        {{"render", Path("junk.puz"), "--out", Path("out")}, 1},
-        {{"render", puzzle, "--out", Path("out"), "--option", "3"}, 1},  // no such grid
-        {{"render", puzzle, "--out", Path("new/folder")}, 0},  // made as needed
+        {{"render"}, 2, "usage: pwpuz render"},
+        {{"render", puzzle}, 2, "usage: pwpuz render"},
+        {{"render", "--out", Path("out")}, 2, "usage: pwpuz render"},
+        {{"render", puzzle, "--out"}, 2, "usage: pwpuz render"},
+        {{"render", puzzle, "--out", Path("out"), "--screen", "0x10"}, 2, "--screen wants"},
+        {{"render", puzzle, "--out", Path("out"), "--option", "5"}, 2, "--option wants"},
+        {{"render", puzzle, "--out", Path("out"), "--seed", "-3"}, 2, "--seed wants"},
+        {{"render", Path("missing.puz"), "--out", Path("out")}, 1, "(code 1012)"},
+        {{"render", Path("junk.puz"), "--out", Path("out")},
+         1,
+         "(code 20): The file is not a puzzle or picture that this program can read."},
+        {{"render", puzzle, "--out", Path("p.puz")}, 1, "cannot make the folder"},
     };
     for (const auto& c : kCases) {
-        std::string shown;
-        for (const std::string& arg : c.args)
-            shown += arg + " ";
-        EXPECT_EQ(Run(c.args).exitCode, c.exitCode) << shown;
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << CommandLine(c.args);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << "\n" << run.err;
     }
+}
+
+TEST_F(RenderCommandTest, MakesTheOutputFolderWithEveryFolderAboveIt) {
+    const std::string puzzle = MakePuzzle();
+    const ToolRun rendered = Run({"render", puzzle, "--out", Path("new/deeper/atlases")});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    EXPECT_GT(PngSize(folder_ / "new" / "deeper" / "atlases" / "image.png").first, 0u);
+    EXPECT_GT(PngSize(folder_ / "new" / "deeper" / "atlases" / "mask.png").first, 0u);
+}
+
+// A cut refused for its grid option names the option and the limit, not a
+// lack of memory.
+TEST_F(RenderCommandTest, ARefusedCutSaysWhichOptionAndWhichLimit) {
+    WritePicture("wide.bmp", ColourfulBmp(1000, 600));
+    const std::string puzzle = MakePuzzle({"--grid", "1x60", "--grid", "3x4"}, "wide.bmp");
+    const struct {
+        const char* option;
+        std::vector<const char*> says;
+    } kCases[] = {
+        {"3", {"grid option 3 has no grid", "option 1 is 1x60, option 2 is 3x4"}},
+        {"1", {"grid option 1", "atlas would be", "more than the 32767 a side can have"}},
+    };
+    for (const auto& c : kCases) {
+        const ToolRun run = Run({"render", puzzle, "--out", Path("out"), "--screen", "2000x1500",
+                                 "--option", c.option});
+        EXPECT_EQ(run.exitCode, 1) << c.option;
+        for (const char* part : c.says)
+            EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.err;
+        EXPECT_EQ(run.err.find("memory"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(
+        Run({"render", puzzle, "--out", Path("out"), "--screen", "2000x1500", "--option", "2"})
+            .exitCode,
+        0);
 }
 
 TEST_F(RenderCommandTest, CorruptPictureIsRefused) {
