@@ -1,10 +1,9 @@
 #include "sample_puzzle.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "puzzle/puzzle_writer.h"
+#include "tool_files.h"
 #include "tool_messages.h"
 
 using namespace pw::puzzle;
@@ -32,11 +31,10 @@ std::string SampleFields() {
 }  // namespace
 
 bool WriteSamplePuzzle(const std::string& path, const std::string& picturePath) {
-    std::ifstream in(picturePath, std::ios::binary);
     PuzzleFileContent content;
-    content.picture.assign(std::istreambuf_iterator<char>(in), {});
-    if (content.picture.empty()) {
-        ToolFailure("cannot read " + picturePath);
+    Status read = ReadWholeFile(picturePath.c_str(), content.picture);
+    if (read.Failed()) {
+        ToolFailure("cannot read " + picturePath, read);
         return false;
     }
     content.title = kTitle;

@@ -1,14 +1,11 @@
 // pwpuz make OUT.puz --picture FILE.jpg|FILE.bmp [options]: writes a puzzle file
 // with the picture embedded and the fields the options give.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "commands.h"
-#include "foundation/file_stream.h"
-#include "foundation/status_codes.h"
 #include "picture_check.h"
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
@@ -16,6 +13,7 @@
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_writer.h"
 #include "tool_args.h"
+#include "tool_files.h"
 #include "tool_messages.h"
 
 using namespace pw::puzzle;
@@ -192,20 +190,6 @@ const char* ReadRequest(CommandArgs args, MakeRequest& request) {
     return "";
 }
 
-// The picture file's bytes, read with the game's file stream so that a
-// failure reads as the game would show it.
-Status ReadPictureFile(const char* path, std::vector<std::uint8_t>& bytes) {
-    FileStream stream(path);
-    Status status = stream.Open(FileStream::kReadOnly);
-    if (status.Failed()) return status;
-    bytes.resize(static_cast<std::size_t>(std::max(stream.Size(), 0L)));
-    const long got = stream.Read(bytes.data(), static_cast<long>(bytes.size()));
-    Status closed = stream.Close();
-    if (closed.Failed()) return closed;
-    if (got != static_cast<long>(bytes.size())) return Status(kStatusSystemError, path);
-    return StatusOk;
-}
-
 // "Med_:" values: rows "#" columns.
 std::string GridValue(const char* grid, const ProbedPicture& picture) {
     int rows = 0;
@@ -267,7 +251,7 @@ int RunMakeCommand(CommandArgs args) {
     if (*problem != '\0') return UsageError(MakeCommand(), problem);
 
     std::vector<std::uint8_t> bytes;
-    Status read = ReadPictureFile(request.picture, bytes);
+    Status read = ReadWholeFile(request.picture, bytes);
     if (read.Failed())
         return ToolFailure("cannot read the picture " + std::string(request.picture), read);
     ProbedPicture picture = ProbePicture(bytes);
