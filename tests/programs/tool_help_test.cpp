@@ -15,7 +15,8 @@ namespace {
 struct HelpCase {
     const char* tool;
     std::vector<std::string> args;
-    const char* usage;  // the start of the answer
+    const char* usage;     // the start of the answer
+    const char* folder{};  // below BUILD/tools, when not the tool's name
 };
 
 TEST(ToolHelpTest, EveryToolAnswersHelpOnStandardOutput) {
@@ -27,9 +28,11 @@ TEST(ToolHelpTest, EveryToolAnswersHelpOnStandardOutput) {
         {"dixc", {"--help"}, "usage: dixc SOURCE.txt -o OUT.dix"},
         {"gen-assets", {"--help"}, "usage: gen-assets OUTDIR"},
         {"platform-demo", {"--help"}, "usage: platform-demo [--headless]"},
+        {"ui-demo", {"--help"}, "usage: ui-demo [--headless]"},
+        {"gen-resources", {"--help"}, "usage: gen-resources FILE", "gen-assets"},
     };
     for (const HelpCase& c : kCases) {
-        const std::string tool = ToolPath(c.tool);
+        const std::string tool = ToolPath(c.tool, c.folder ? c.folder : "");
         if (tool.empty()) continue;
         const ToolRun run = RunTool(tool, c.args);
         const std::string shown = std::string(c.tool) + " " + CommandLine(c.args);

@@ -48,8 +48,8 @@ void Drain(int outFd, int errFd, ToolRun& run) {
 
 }  // namespace
 
-std::string ToolPath(const std::string& name) {
-    const fs::path path = fs::path(BinaryDir()) / "tools" / name / name;
+std::string ToolPath(const std::string& name, const std::string& folder) {
+    const fs::path path = fs::path(BinaryDir()) / "tools" / (folder.empty() ? name : folder) / name;
     return fs::exists(path) ? path.string() : std::string();
 }
 

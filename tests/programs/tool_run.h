@@ -13,10 +13,10 @@ struct ToolRun {
     std::string err;
 };
 
-// The path of a tool of this build (BUILD/tools/NAME/NAME, BUILD from
-// PW_BINARY_DIR or the folder above the test program's), or the empty text
-// when it is not built.
-std::string ToolPath(const std::string& name);
+// The path of a tool of this build (BUILD/tools/FOLDER/NAME, the folder being
+// the tool's name unless given; BUILD from PW_BINARY_DIR or the folder above
+// the test program's), or the empty text when it is not built.
+std::string ToolPath(const std::string& name, const std::string& folder = "");
 
 ToolRun RunTool(const std::string& path, const std::vector<std::string>& args);
 

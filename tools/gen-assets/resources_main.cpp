@@ -2,6 +2,7 @@
 // strips, the marker resource) as a C++ source file compiled into the
 // program. Every run makes the same bytes.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,19 @@ std::vector<GeneratedResource> MakeResources() {
     return out;
 }
 
+constexpr const char* kUsage =
+    "usage: gen-resources FILE\n"
+    "  writes the framework's cursors, glyph strips and marker resource as C++ source\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: gen-resources FILE\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     return WriteResourceSource(argv[1], MakeResources()) ? 0 : 1;

@@ -15,12 +15,17 @@
 #include "platform/backend/current_backend.h"
 #include "platform/kernel/module.h"
 #include "platform/startup/headless_start.h"
+#include "tool_messages.h"
 #include "ui/application.h"
 #include "ui/framework.h"
 
 using namespace pw::ui;
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: ui-demo [--headless] [--window WxH] [--depth N] [--screen WxH]\n"
+    "  on the headless screen the demo tours itself and exits 0 when every step worked\n";
 
 constexpr int kFrameX = 40;
 constexpr int kFrameY = 40;
@@ -46,6 +51,10 @@ int RunDemo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && IsHelpRequest(argv[1])) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     if (!win::PlatformStartup(argc, argv)) {
         std::fprintf(stderr, "ui-demo: no screen\n");
         return 1;
