@@ -291,6 +291,44 @@ TEST(DeviceDependentBits, RowsPaddedToSixteenBitsTopRowFirst) {
     EXPECT_EQ(GetPixel(dc.dc(), 1, 1), RGB(255, 255, 255));
 }
 
+TEST(DibSection, BitFieldMasksMustBeSeparateRunsInsideThePixel) {
+    const struct {
+        const char* what;
+        int bits;
+        DWORD red, green, blue;
+        bool made;
+    } cases[] = {
+        {"5-6-5", 16, 0xF800, 0x07E0, 0x001F, true},
+        {"one channel missing", 16, 0x7C00, 0, 0x001F, true},
+        {"10-10-10", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, true},
+        {"the whole pixel red", 32, 0xFFFFFFFF, 0, 0, true},
+        {"no channel at all", 16, 0, 0, 0, false},
+        {"red of 32 bits in a 16-bit pixel", 16, 0xFFFFFFFF, 0, 0, false},
+        {"blue above the pixel", 16, 0xF800, 0x07E0, 0x1F0000, false},
+        {"red in two runs", 16, 0xF00F, 0x0FF0, 0, false},
+        {"green over red", 32, 0xFF0000, 0xFFFF00, 0xFF, false},
+    };
+    for (const auto& c : cases) {
+        DibRecipe recipe = gdi_test::SizedDib(2, 2, c.bits);
+        recipe.bitfields = true;
+        recipe.masks[0] = c.red;
+        recipe.masks[1] = c.green;
+        recipe.masks[2] = c.blue;
+        HBITMAP bitmap = gdi_test::MakeDib(recipe);
+        EXPECT_EQ(bitmap != nullptr, c.made) << c.what;
+        if (bitmap == nullptr) continue;
+        MemoryDC dc(bitmap);
+        SetPixel(dc.dc(), 1, 1, RGB(255, 255, 255));
+        const COLORREF white = GetPixel(dc.dc(), 1, 1);
+        // Five-bit channels read back as their top bits (248).
+        EXPECT_EQ(GetRValue(white) >= 248, c.red != 0) << c.what;
+        EXPECT_EQ(GetBValue(white) >= 248, c.blue != 0) << c.what;
+        if (c.red == 0) {
+            EXPECT_EQ(GetRValue(white), 0) << c.what;
+        }
+    }
+}
+
 TEST(DibSection, RejectsBadHeaders) {
     DibRecipe recipe;
     DibInfo info(recipe);

@@ -50,8 +50,8 @@ bool ReadDibInfo(const BITMAPINFO* info, UINT usage, const DeviceContext* dc, Di
         // The masks follow a 40-byte header; larger headers hold them inside.
         const BYTE* at = reinterpret_cast<const BYTE*>(info) + sizeof(BITMAPINFOHEADER);
         std::memcpy(masks, at, sizeof(masks));
-        if (masks[0] == 0 && masks[1] == 0 && masks[2] == 0) return false;
         layout.format.masks = {masks[0], masks[1], masks[2]};
+        if (!ValidChannelMasks(layout.format.masks, h.biBitCount)) return false;
         layout.format.bitfields = true;
     } else if (h.biCompression != BI_RGB) {
         return false;

@@ -16,9 +16,9 @@ struct DibLayout {
     std::size_t image_size = 0;            // stride * rows
 };
 
-// False for anything but an uncompressed (or BI_BITFIELDS) 1/4/8/16/24/32-
-// bit layout of sane size. DIB_PAL_COLORS tables are WORD indices into the
-// palette selected in `dc` (no DC: the default palette).
+// False for anything but an uncompressed (or BI_BITFIELDS with masks that
+// ValidChannelMasks accepts) 1/4/8/16/24/32-bit layout of sane size. DIB_PAL_COLORS tables are WORD
+// indices into the palette selected in `dc` (no DC: the default palette).
 bool ReadDibInfo(const BITMAPINFO* info, UINT usage, const DeviceContext* dc, DibLayout* out);
 // The address of the colour table (or bit-field masks) after the header.
 RGBQUAD* DibColours(BITMAPINFO* info);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -35,9 +36,14 @@ int BitRun(DWORD mask) {
     return mask == 0 ? 0 : std::countr_one(mask >> LowestBit(mask));
 }
 
+bool Contiguous(DWORD mask) {
+    return mask == 0 || std::has_single_bit((mask >> LowestBit(mask)) + 1ull);
+}
+
 BYTE ExpandChannel(DWORD value, int shift, int bits) {
     if (bits == 0) return 0;
-    const DWORD raw = (value >> shift) & ((1u << bits) - 1u);
+    const DWORD all = bits >= 32 ? ~DWORD{0} : (DWORD{1} << bits) - 1u;
+    const DWORD raw = (value >> shift) & all;
     return static_cast<BYTE>(bits >= 8 ? raw >> (bits - 8) : raw << (8 - bits));
 }
 
@@ -48,6 +54,17 @@ DWORD PackChannel(BYTE level, int shift, int bits) {
 }
 
 }  // namespace
+
+bool ValidChannelMasks(const ChannelMasks& masks, int bits) {
+    const std::uint64_t pixel = bits >= 32 ? 0xFFFFFFFFull : (1ull << bits) - 1;
+    const DWORD all = masks.red | masks.green | masks.blue;
+    if (all == 0 || (all & ~pixel) != 0) return false;
+    if ((masks.red & masks.green) != 0 || (masks.red & masks.blue) != 0 ||
+        (masks.green & masks.blue) != 0) {
+        return false;
+    }
+    return Contiguous(masks.red) && Contiguous(masks.green) && Contiguous(masks.blue);
+}
 
 SurfaceFormat SurfaceFormat::Direct32() {
     SurfaceFormat f;

@@ -34,6 +34,10 @@ struct ChannelMasks {
     DWORD blue = 0;
 };
 
+// True when each mask is one run of bits within a pixel of `bits` bits, no two
+// masks share a bit and at least one is not 0.
+bool ValidChannelMasks(const ChannelMasks& masks, int bits);
+
 struct SurfaceFormat {
     int bits = 32;
     ChannelMasks masks;      // 16 and 32 bits (24 bits: fixed 0xFF0000/0xFF00/0xFF)
