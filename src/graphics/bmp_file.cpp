@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 
+#include "foundation/status_codes.h"
 #include "graphics/bmp_file_header.h"
+#include "graphics/bmp_rle.h"
 #include "graphics/dib.h"
 #include "graphics/layer_namespace.h"
+#include "platform/gdi/surface.h"
 
 namespace pw::gfx {
 
 namespace {
 
 constexpr long kPieceSize = 32768;
-// Bit counts above 8 keep the 4 bytes after the information header; the
-// block has room for the three colour masks of a bit-field bitmap as well.
-constexpr std::size_t kDirectHeaderBytes = kBmpInfoHeaderSize + 4;
-constexpr std::size_t kDirectHeaderRoom = kBmpInfoHeaderSize + 12;
+// The three colour masks that follow the header of a bit-field bitmap.
+constexpr std::size_t kMaskBytes = 12;
+// The header block of a picture with direct colours: the information header
+// and room for the masks (or the first entries of an optional colour table).
+constexpr std::size_t kDirectHeaderRoom = kBmpInfoHeaderSize + kMaskBytes;
 constexpr std::uint32_t kMaxDirectColoursUsed = 1u << 24;
 constexpr std::int64_t kMaxWidth = 1 << 24;
 
@@ -34,61 +40,127 @@ bool ValidBitCount(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
+bool IsRunLength(const win::BITMAPINFOHEADER& h) {
+    return h.biCompression == win::BI_RLE8 || h.biCompression == win::BI_RLE4;
+}
+
+bool HasMasks(const win::BITMAPINFOHEADER& h) {
+    return h.biCompression == win::BI_BITFIELDS;
+}
+
+// Each compression belongs to certain bit counts; any other one is refused.
+bool CompressionFits(const win::BITMAPINFOHEADER& h) {
+    switch (h.biCompression) {
+        case win::BI_RGB:
+            return true;
+        case win::BI_RLE8:
+            return h.biBitCount == 8;
+        case win::BI_RLE4:
+            return h.biBitCount == 4;
+        case win::BI_BITFIELDS:
+            return h.biBitCount == 16 || h.biBitCount == 32;
+        default:
+            return false;
+    }
+}
+
 std::int64_t RowsOf(const win::BITMAPINFOHEADER& h) {
     const std::int64_t height = h.biHeight;
     return height < 0 ? -height : height;
 }
 
+std::int64_t RowBytesOf(const win::BITMAPINFOHEADER& h) {
+    return (std::int64_t{h.biWidth} * h.biBitCount + 31) / 32 * 4;
+}
+
 std::int64_t RequiredBits(const win::BITMAPINFOHEADER& h) {
-    const std::int64_t rowBytes = (std::int64_t{h.biWidth} * h.biBitCount + 31) / 32 * 4;
-    return rowBytes * RowsOf(h);
+    return RowBytesOf(h) * RowsOf(h);
 }
 
 bool PlausibleHeader(const win::BITMAPINFOHEADER& h) {
     if (h.biSize != kBmpInfoHeaderSize || !ValidBitCount(h.biBitCount)) return false;
+    if (!CompressionFits(h)) return false;
     if (h.biWidth <= 0 || h.biWidth > kMaxWidth || h.biHeight == 0) return false;
     if (RequiredBits(h) > static_cast<std::int64_t>(Dib::kMaxBitsSize)) return false;
     if (h.biBitCount <= 8) return h.biClrUsed <= (1u << h.biBitCount);
     return h.biClrUsed <= kMaxDirectColoursUsed;
 }
 
-// The header block's size as the file lays it out (information header and
-// colour table, or the 4 bytes after the header for direct colours).
-std::size_t FileHeaderBlockSize(const win::BITMAPINFOHEADER& h) {
-    if (h.biBitCount > 8) return kDirectHeaderBytes;
-    const std::size_t n = h.biClrUsed != 0 ? h.biClrUsed : (std::size_t{1} << h.biBitCount);
-    return kBmpInfoHeaderSize + 4 * n;
+// The entries of the colour table in the file.
+std::int64_t TableEntries(const win::BITMAPINFOHEADER& h) {
+    if (h.biBitCount > 8 || h.biClrUsed != 0) return h.biClrUsed;
+    return std::int64_t{1} << h.biBitCount;
 }
 
-// The bytes of the information header and the colour table in the file.
-std::int64_t HeaderAndTableBytes(const win::BITMAPINFOHEADER& h) {
-    if (h.biBitCount > 8) return kBmpInfoHeaderSize + 4 * std::int64_t{h.biClrUsed};
-    return static_cast<std::int64_t>(FileHeaderBlockSize(h));
+// The bytes the file has after the information header and before the pixels:
+// the masks of a bit-field bitmap, then the colour table.
+std::int64_t BytesAfterHeader(const win::BITMAPINFOHEADER& h) {
+    return (HasMasks(h) ? kMaskBytes : 0) + 4 * TableEntries(h);
 }
 
-// The image size of the header, or, when it has none, the rest of the file
-// after the headers and the colour table.
+// The size of d's header block: the information header and the colour table
+// of an indexed picture, or room for the masks.
+std::size_t HeaderBlockSize(const win::BITMAPINFOHEADER& h) {
+    if (h.biBitCount > 8) return kDirectHeaderRoom;
+    return kBmpInfoHeaderSize + static_cast<std::size_t>(BytesAfterHeader(h));
+}
+
+// The image size of the header (for run-length data the size of the encoded
+// data), or, when it has none, the rest of the file after the headers, the
+// masks and the colour table.
 std::int64_t ImageSize(const win::BITMAPINFOHEADER& h, const BmpFileHeader& file) {
     const auto declared = static_cast<std::int32_t>(h.biSizeImage);
     if (declared > 0) return declared;
-    return std::int64_t{file.fileSize} - HeaderAndTableBytes(h) - kBmpFileHeaderSize;
+    return std::int64_t{file.fileSize} - kBmpFileHeaderSize - kBmpInfoHeaderSize -
+           BytesAfterHeader(h);
 }
 
-void ReadPieces(FileStream& s, win::BYTE* to, std::int64_t count) {
-    while (count > 0) {
-        const long got = s.Read(to, static_cast<long>(std::min<std::int64_t>(count, kPieceSize)));
-        if (got <= 0) return;
-        to += got;
-        count -= got;
+bool PlausibleImageSize(const win::BITMAPINFOHEADER& h, std::int64_t imageSize) {
+    if (imageSize > static_cast<std::int64_t>(Dib::kMaxBitsSize)) return false;
+    return IsRunLength(h) ? imageSize > 0 : imageSize >= RequiredBits(h);
+}
+
+// Reads up to count bytes; answers how many were read.
+std::int64_t ReadPieces(FileStream& s, win::BYTE* to, std::int64_t count) {
+    std::int64_t done = 0;
+    while (done < count) {
+        const long piece = static_cast<long>(std::min<std::int64_t>(count - done, kPieceSize));
+        const long got = s.Read(to + done, piece);
+        if (got <= 0) break;
+        done += got;
     }
+    return done;
 }
 
-// Positions s right after the 40-byte header and the colour table of a
-// bitmap with direct colours, 4 bytes of which have been read already.
-void SkipDirectColourTable(FileStream& s, const win::BITMAPINFOHEADER& h) {
-    const long here = s.Position();
-    const long delta = h.biClrUsed == 0 ? -4 : 4 * static_cast<long>(h.biClrUsed) - 4;
-    Status skipped = s.Seek(here + delta);
+// Reads what follows the information header into d's header block: the
+// colour table of an indexed picture, the masks of a bit-field bitmap, or the
+// entries of an optional table that fit. Answers false for masks that do not
+// describe three separate channels of the pixel.
+bool ReadAfterHeader(Dib& d, FileStream& s) {
+    const win::BITMAPINFOHEADER& h = *d.Header();
+    const std::int64_t room = static_cast<std::int64_t>(d.HeaderSize()) - kBmpInfoHeaderSize;
+    const std::int64_t wanted = std::min(BytesAfterHeader(h), room);
+    ReadPieces(s, reinterpret_cast<win::BYTE*>(d.ColourTable()), wanted);
+    if (!HasMasks(h)) return true;
+    const win::RGBQUAD* table = d.ColourTable();
+    win::ChannelMasks masks;
+    std::memcpy(&masks.red, table, 4);
+    std::memcpy(&masks.green, table + 1, 4);
+    std::memcpy(&masks.blue, table + 2, 4);
+    return win::ValidChannelMasks(masks, h.biBitCount);
+}
+
+// Reads count bytes of run-length data from s (no more than the file has) and
+// decodes them into d's rows.
+Status ReadRunLengthBits(Dib& d, FileStream& s, std::int64_t count) {
+    count = std::min<std::int64_t>(count, std::max<long>(s.Size() - s.Position(), 0));
+    std::unique_ptr<win::BYTE[]> data(new (std::nothrow) win::BYTE[count == 0 ? 1 : count]);
+    win::BYTE* bits = d.AllocateBits(static_cast<std::size_t>(RequiredBits(*d.Header())));
+    if (!data || bits == nullptr) return OutOfMemory(d);
+    const std::int64_t got = ReadPieces(s, data.get(), count);
+    const BmpRleRows rows{bits, d.RowBytes(), d.Width(), d.Rows(), d.BitCount()};
+    if (!DecodeBmpRle(data.get(), static_cast<std::size_t>(got), rows)) return NotABitmap(d, s);
+    return StatusOk;
 }
 
 Status ReadBmpAt(Dib& d, FileStream& s, long offset) {
@@ -98,32 +170,36 @@ Status ReadBmpAt(Dib& d, FileStream& s, long offset) {
     const BmpFileHeader file = UnpackBmpFileHeader(fileBytes);
     if (!file.isBitmap) return NotABitmap(d, s);
 
-    std::uint8_t first[kDirectHeaderBytes] = {};
-    if (s.Read(first, kDirectHeaderBytes) < kBmpInfoHeaderSize) return NotABitmap(d, s);
-    const win::BITMAPINFOHEADER info = UnpackBmpInfoHeader(first);
+    std::uint8_t infoBytes[kBmpInfoHeaderSize];
+    if (s.Read(infoBytes, kBmpInfoHeaderSize) != kBmpInfoHeaderSize) return NotABitmap(d, s);
+    const win::BITMAPINFOHEADER info = UnpackBmpInfoHeader(infoBytes);
     if (!PlausibleHeader(info)) return NotABitmap(d, s);
     const std::int64_t imageSize = ImageSize(info, file);
-    if (imageSize < RequiredBits(info) || imageSize > static_cast<std::int64_t>(Dib::kMaxBitsSize))
-        return NotABitmap(d, s);
+    if (!PlausibleImageSize(info, imageSize)) return NotABitmap(d, s);
 
-    const std::size_t blockSize = FileHeaderBlockSize(info);
-    win::BITMAPINFOHEADER* header = d.AllocateHeader(std::max(blockSize, kDirectHeaderRoom));
+    win::BITMAPINFOHEADER* header = d.AllocateHeader(HeaderBlockSize(info));
     if (header == nullptr) return OutOfMemory(d);
     *header = info;
-    // A negative image size would make a later WriteBmp write gigabytes.
-    if (static_cast<std::int32_t>(info.biSizeImage) < 0) {
-        header->biSizeImage = static_cast<win::DWORD>(imageSize);
-    }
-    std::memcpy(d.ColourTable(), first + kBmpInfoHeaderSize, 4);
-    if (info.biBitCount <= 8) {
-        ReadPieces(s, reinterpret_cast<win::BYTE*>(d.ColourTable()) + 4,
-                   static_cast<std::int64_t>(blockSize - kDirectHeaderBytes));
+    if (!ReadAfterHeader(d, s)) return NotABitmap(d, s);
+    {
+        Status positioned = s.Seek(offset + kBmpFileHeaderSize + kBmpInfoHeaderSize +
+                                   static_cast<long>(BytesAfterHeader(info)));
     }
 
-    win::BYTE* bits = d.AllocateBits(static_cast<std::size_t>(imageSize));
-    if (bits == nullptr) return OutOfMemory(d);
-    if (info.biBitCount > 8) SkipDirectColourTable(s, info);
-    ReadPieces(s, bits, imageSize);
+    if (IsRunLength(info)) {
+        // The rows are kept decoded, as a plain picture of their size.
+        header->biCompression = win::BI_RGB;
+        header->biSizeImage = static_cast<win::DWORD>(RequiredBits(info));
+        Status decoded = ReadRunLengthBits(d, s, imageSize);
+        if (decoded.Failed()) return decoded;
+    } else {
+        // A negative image size would make a later WriteBmp write gigabytes.
+        if (static_cast<std::int32_t>(info.biSizeImage) < 0)
+            header->biSizeImage = static_cast<win::DWORD>(imageSize);
+        win::BYTE* bits = d.AllocateBits(static_cast<std::size_t>(imageSize));
+        if (bits == nullptr) return OutOfMemory(d);
+        ReadPieces(s, bits, imageSize);
+    }
     if (!d.MakePalette()) return OutOfMemory(d);
     return StatusOk;
 }

@@ -9,8 +9,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bmp_file_fixture.h"
 #include "foundation/error_capture.h"
+#include "foundation/status_codes.h"
 #include "graphics/bmp_file_header.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
@@ -268,6 +271,72 @@ TEST_F(BmpTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
     Status status = ReadBmp(d, missing, 0);
     EXPECT_EQ(status.Code(), kStatusFileNotFound);
     status.Dismiss();
+}
+
+// ---- Bit-field pictures ----
+
+// Four 5-6-5 pixels, bottom row first: red, green / blue, white.
+const picture_test::Bytes kRgb565Rows = {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF};
+
+TEST_F(BmpTest, ABitFieldPictureKeepsItsMasksAndReadsTheRowsAfterThem) {
+    // One optional colour entry lies between the masks and the rows.
+    const picture_test::BmpRecipe recipe{
+        2, 2, 16, win::BI_BITFIELDS, {0xF800, 0x07E0, 0x001F}, {{9, 9, 9, 0}}, kRgb565Rows};
+    Dib d(screen_.get());
+    ASSERT_TRUE(ReadAt(d, picture_test::BmpFile(recipe), 3).Ok());
+    const auto* masks = reinterpret_cast<const win::DWORD*>(d.ColourTable());
+    EXPECT_EQ(masks[0], 0xF800u);
+    EXPECT_EQ(masks[1], 0x07E0u);
+    EXPECT_EQ(masks[2], 0x001Fu);
+    ASSERT_EQ(d.BitsSize(), kRgb565Rows.size());
+    EXPECT_EQ(Bytes(d.Bits(), d.Bits() + d.BitsSize()), kRgb565Rows);
+
+    BmpMem target(*screen_, 2, 2);
+    const win::HDC dc = target.Context()->Handle();
+    DrawDib(d, *target.Context(), 0, 0);
+    EXPECT_EQ(PixelAt(dc, 0, 1), win::RGB(248, 0, 0));
+    EXPECT_EQ(PixelAt(dc, 1, 1), win::RGB(0, 252, 0));
+    EXPECT_EQ(PixelAt(dc, 0, 0), win::RGB(0, 0, 248));
+    EXPECT_EQ(PixelAt(dc, 1, 0), win::RGB(248, 252, 248));
+}
+
+TEST_F(BmpTest, BitFieldMasksThatAreNotSeparateRunsInsideThePixelAreRefused) {
+    const struct {
+        const char* what;
+        int bits;
+        std::vector<win::DWORD> masks;
+    } cases[] = {
+        {"red of all 32 bits in a 16-bit pixel", 16, {0xFFFFFFFF, 0x07E0, 0x001F}},
+        {"blue above a 16-bit pixel", 16, {0xF800, 0x07E0, 0x10000}},
+        {"green over red", 16, {0xF800, 0x1FE0, 0x001F}},
+        {"red in two runs", 32, {0xFF00FF, 0xFF00, 0}},
+        {"no channel at all", 32, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const int rowBytes = c.bits == 16 ? 4 : 8;
+        const picture_test::BmpRecipe recipe{
+            2, 2, c.bits, win::BI_BITFIELDS, c.masks, {}, Bytes(2 * rowBytes, 0)};
+        Dib d(screen_.get());
+        Status status = ReadAt(d, picture_test::BmpFile(recipe), 0);
+        EXPECT_EQ(status.Code(), unsigned{kStatusBadFileKind}) << c.what;
+        EXPECT_EQ(d.Header(), nullptr) << c.what;
+        status.Dismiss();
+    }
+}
+
+// Found by the fuzzer: a 16-bit bit-field file whose red mask has all 32 bits
+// set; drawing it shifted a channel value by 32.
+TEST_F(BmpTest, TheFuzzedRedMaskOfAll32BitsIsRefusedWithTheFilesName) {
+    const std::string path = std::string(PW_SOURCE_DIR) +
+                             "/fuzz/regression/read_bmp/bitfields16-red-mask-all-32-bits.bmp";
+    FileStream stream(path.c_str());
+    Dib d(screen_.get());
+    Status status = ReadBmp(d, stream, 0);
+    EXPECT_EQ(status.Code(), unsigned{kStatusBadFileKind});
+    const char* text = status.Text();
+    EXPECT_NE(std::string(text ? text : "").find("bitfields16-red-mask-all-32-bits.bmp"),
+              std::string::npos);
+    EXPECT_EQ(d.Bits(), nullptr);
 }
 
 TEST(DibTest, ColourCountAndPaletteFollowTheHeader) {
