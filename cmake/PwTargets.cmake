@@ -10,10 +10,13 @@ if(PW_ASAN)
 endif()
 
 if(PW_FUZZ)
-  # Instrument every library for coverage, not only the fuzz targets themselves.
-  set(PW_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Instrument every library for coverage, not only the fuzz targets themselves. Every
+  # sanitizer report stops the run (undefined behaviour included, which UBSan otherwise
+  # only prints), and the debug information names the lines of the report.
+  set(PW_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                    -fno-omit-frame-pointer -g)
   target_compile_options(pw_options INTERFACE ${PW_FUZZ_FLAGS})
-  target_link_options(pw_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(pw_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 add_library(pw_warnings INTERFACE)
