@@ -243,12 +243,14 @@ Status WriteBmpAt(Dib& d, FileStream& s, long offset) {
     if (result.Failed()) return result;
 
     // An indexed picture without a colours-used count has the full table,
-    // which the reader expects to find.
+    // which the reader expects to find; a bit-field picture has its masks
+    // before the table.
     const std::size_t coloursUsed =
         d.BitCount() <= 8 ? static_cast<std::size_t>(d.ColourCount()) : d.Header()->biClrUsed;
-    if (coloursUsed > 0) {
+    const std::size_t afterHeader = (HasMasks(*d.Header()) ? kMaskBytes : 0) + 4 * coloursUsed;
+    if (afterHeader > 0) {
         result = WritePieces(s, reinterpret_cast<const win::BYTE*>(d.ColourTable()),
-                             static_cast<std::size_t>(d.TableCapacity()) * 4, coloursUsed * 4);
+                             static_cast<std::size_t>(d.TableCapacity()) * 4, afterHeader);
     }
     const long bitsOffset = s.Position() - offset;
     result = WritePieces(s, d.Bits(), d.BitsSize(), imageSize);

@@ -298,6 +298,13 @@ TEST_F(BmpTest, ABitFieldPictureKeepsItsMasksAndReadsTheRowsAfterThem) {
     EXPECT_EQ(PixelAt(dc, 1, 1), win::RGB(0, 252, 0));
     EXPECT_EQ(PixelAt(dc, 0, 0), win::RGB(0, 0, 248));
     EXPECT_EQ(PixelAt(dc, 1, 0), win::RGB(248, 252, 248));
+
+    const Bytes file = WriteAt(d, 0, "again.bmp");
+    EXPECT_EQ(Le32(file, 10), 14u + 40 + 12 + 4) << "masks and the table before the rows";
+    Dib back(screen_.get());
+    ASSERT_TRUE(ReadAt(back, file, 0).Ok());
+    EXPECT_EQ(std::memcmp(back.ColourTable(), d.ColourTable(), 12), 0);
+    EXPECT_EQ(Bytes(back.Bits(), back.Bits() + back.BitsSize()), kRgb565Rows);
 }
 
 TEST_F(BmpTest, BitFieldMasksThatAreNotSeparateRunsInsideThePixelAreRefused) {
