@@ -1,6 +1,8 @@
-// Helpers shared by the benchmark programs: the memcpy baselines behind the
-// "x_memcpy" and "x_rect_copy" ratios, timing of single runs, a JPEG file written from rows of
-// RGB samples, and an uncut puzzle of a given piece count.
+// Helpers shared by the benchmark programs: timing an operation against its
+// baselines in the same run (the "x_..." ratios), copy blocks and surface
+// offsets that keep sources and destinations from aliasing in the cache, a
+// JPEG file written from rows of RGB samples, and an uncut puzzle of a given
+// piece count.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,9 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "graphics/jpeg_lib.h"
@@ -30,52 +31,96 @@ inline double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Seconds for one memcpy of `bytes` between two buffers (best of several),
-// measured once per size and remembered for the rest of the run.
-inline double MemcpySeconds(std::size_t bytes) {
-    static std::map<std::size_t, double> measured;
-    auto it = measured.find(bytes);
-    if (it != measured.end()) return it->second;
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = Clock::now();
-        constexpr int kRepeats = 10;
-        for (int i = 0; i < kRepeats; ++i) {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best = std::min(best, SecondsSince(start) / kRepeats);
-    }
-    measured[bytes] = best;
-    return best;
+// The distance (mod 4 KiB) between the source and the destination of every
+// baseline copy and of the surfaces an operation reads and writes. Blocks a
+// multiple of 4 KiB apart alias in the cache (a load looks like it depends on
+// an earlier store to the other block), which slows a copy for no reason the
+// program would meet; 17 cache lines keep them well apart.
+inline constexpr std::size_t kPage = 4096;
+inline constexpr std::size_t kApart = 17 * 64;
+
+inline std::size_t RoundUpToPage(std::size_t bytes) {
+    return (bytes + kPage - 1) / kPage * kPage;
 }
 
-// Seconds for one plain copy of a rectangle of `rows` rows of `rowBytes`
-// bytes between two surfaces whose rows lie `stride` bytes apart (best of
-// several), remembered like MemcpySeconds.
-inline double RectCopySeconds(std::size_t rowBytes, int rows, std::size_t stride) {
-    static std::map<std::tuple<std::size_t, int, std::size_t>, double> measured;
-    const auto key = std::make_tuple(rowBytes, rows, stride);
-    auto it = measured.find(key);
-    if (it != measured.end()) return it->second;
-    const std::size_t bytes = stride * static_cast<std::size_t>(rows);
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = Clock::now();
-        constexpr int kRepeats = 10;
-        for (int i = 0; i < kRepeats; ++i) {
-            for (int row = 0; row < rows; ++row)
-                std::memcpy(to.data() + row * stride, from.data() + row * stride, rowBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best = std::min(best, SecondsSince(start) / kRepeats);
+// The pixels of `unit` bytes to step into the row at `from` so that it starts
+// `apart` bytes (mod 4 KiB) after the row at `to`. Rows of one stride then stay
+// that far apart all the way down. Surfaces need 4 KiB of spare width for it.
+inline int SeparatingPixels(const void* from, const void* to, int unit,
+                            std::size_t apart = kApart) {
+    const auto gap =
+        (reinterpret_cast<std::uintptr_t>(from) - reinterpret_cast<std::uintptr_t>(to)) % kPage;
+    return static_cast<int>((apart + kPage - gap) % kPage) / unit;
+}
+
+// Source and destination blocks of a baseline copy, in one allocation, the
+// destination kApart bytes (mod 4 KiB) after the source; every byte is
+// written first so that no page is first touched while timed.
+class CopyBlocks {
+  public:
+    explicit CopyBlocks(std::size_t bytes)
+        : bytes_(bytes), storage_(2 * RoundUpToPage(bytes) + 3 * kPage, 1) {
+        const auto start = reinterpret_cast<std::uintptr_t>(storage_.data());
+        from_ = storage_.data() + (RoundUpToPage(start) - start);
+        to_ = from_ + RoundUpToPage(bytes) + kApart;
     }
-    measured[key] = best;
-    return best;
+
+    void Memcpy() {
+        std::memcpy(to_, from_, bytes_);
+        benchmark::DoNotOptimize(to_);
+        benchmark::ClobberMemory();
+    }
+
+    // Rows of rowBytes, stride apart, between the blocks (stride x rows must
+    // fit the blocks).
+    void CopyRows(std::size_t rowBytes, int rows, std::size_t stride) {
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(to_ + row * stride, from_ + row * stride, rowBytes);
+        benchmark::DoNotOptimize(to_);
+        benchmark::ClobberMemory();
+    }
+
+  private:
+    std::size_t bytes_;
+    std::vector<char> storage_;
+    char* from_ = nullptr;
+    char* to_ = nullptr;
+};
+
+// What an operation is compared with: a counter name ("x_memcpy") and the
+// work to time.
+struct Baseline {
+    std::string counter;
+    std::function<void()> run;
+};
+
+// Times an operation against its baselines in one run: every iteration times
+// each baseline and then the operation, one after the other, so that all of
+// them see the same machine (clock speed, caches, other load). The benchmark's
+// time is the operation's mean (register it with ->UseManualTime()); each
+// baseline's counter is the ratio of the operation's mean to the baseline's
+// mean, printed with the benchmark's line.
+template <typename Operation>
+void TimeAgainst(benchmark::State& state, Operation operation,
+                 const std::vector<Baseline>& baselines) {
+    std::vector<double> baselineSeconds(baselines.size(), 0.0);
+    double operationSeconds = 0.0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < baselines.size(); ++i) {
+            const auto start = Clock::now();
+            baselines[i].run();
+            baselineSeconds[i] += SecondsSince(start);
+        }
+        const auto start = Clock::now();
+        operation();
+        const double seconds = SecondsSince(start);
+        operationSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    for (std::size_t i = 0; i < baselines.size(); ++i) {
+        if (baselineSeconds[i] > 0)
+            state.counters[baselines[i].counter] = operationSeconds / baselineSeconds[i];
+    }
 }
 
 // Writes an RGB JPEG of `width` x `height` at `quality`; `fillRow(y, row)`

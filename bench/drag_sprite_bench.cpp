@@ -1,14 +1,13 @@
 // Drag-sprite moves of a 100 x 100 piece and a 700 x 550 group over a
-// window of the headless screen, each measured against memcpy of the union
-// rectangle's bytes in the same run: the "x_memcpy" counter is the ratio of
-// the mean move, "x_memcpy_best" that of the fastest one. "x_rect_copy"
-// compares the mean move with copying the union rectangle row by row
-// between two surfaces of the screen's size.
+// window of the headless screen, each timed in the same run (bench_support.h:
+// TimeAgainst) against a memcpy of the union rectangle's bytes ("x_memcpy",
+// the ratio of the mean move to the mean memcpy) and against copying the
+// union rectangle row by row between two blocks with the screen's stride
+// ("x_rect_copy").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "bench_support.h"
 #include "graphics/bmp_buf.h"
@@ -26,10 +25,6 @@
 using namespace pw::gfx;
 
 namespace {
-
-using bench::Clock;
-using bench::MemcpySeconds;
-using bench::SecondsSince;
 
 constexpr int kScreenW = 1024;
 constexpr int kScreenH = 768;
@@ -112,25 +107,20 @@ void BM_SpriteMove(benchmark::State& state) {
     sprite.SaveBackground(true);
 
     const int bytesPerPixel = std::max(1, gPixelFormat.bytesPerPixel);
-    const std::size_t unionBytes = static_cast<std::size_t>(w + kDx) * (h + kDy) * bytesPerPixel;
-    const double baseline = MemcpySeconds(unionBytes);
-    const double rectCopy =
-        bench::RectCopySeconds(static_cast<std::size_t>(w + kDx) * bytesPerPixel, h + kDy,
-                               static_cast<std::size_t>(kScreenW) * bytesPerPixel);
-    double best = 1e9;
+    const std::size_t rowBytes = static_cast<std::size_t>(w + kDx) * bytesPerPixel;
+    const std::size_t unionBytes = rowBytes * (h + kDy);
+    const std::size_t stride = static_cast<std::size_t>(kScreenW) * bytesPerPixel;
+    bench::CopyBlocks unionCopy(unionBytes);
+    bench::CopyBlocks rectCopy(stride * (h + kDy));
     int step = 0;
-    const auto started = Clock::now();
-    for (auto _ : state) {
-        const int sign = (step++ & 1) != 0 ? -1 : 1;
-        const Rect at = sprite.SpriteRect();
-        const auto start = Clock::now();
-        sprite.MoveSprite(at.x + sign * kDx, at.y + sign * kDy);
-        best = std::min(best, SecondsSince(start));
-    }
-    const double mean = SecondsSince(started) / state.iterations();
-    state.counters["x_memcpy"] = mean / baseline;
-    state.counters["x_memcpy_best"] = best / baseline;
-    state.counters["x_rect_copy"] = mean / rectCopy;
+    bench::TimeAgainst(state,
+                       [&] {
+                           const int sign = (step++ & 1) != 0 ? -1 : 1;
+                           const Rect at = sprite.SpriteRect();
+                           sprite.MoveSprite(at.x + sign * kDx, at.y + sign * kDy);
+                       },
+                       {{"x_memcpy", [&] { unionCopy.Memcpy(); }},
+                        {"x_rect_copy", [&] { rectCopy.CopyRows(rowBytes, h + kDy, stride); }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * unionBytes));
 }
 
@@ -140,6 +130,7 @@ BENCHMARK(BM_SpriteMove)
     ->Args({700, 550, 32})
     ->Args({100, 100, 16})
     ->Args({700, 550, 16})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,8 @@
-// Raster operations on 32-bit DIB sections, each measured against memcpy of
-// the same bytes in the same run: the "x_memcpy" counter is the ratio.
+// Raster operations on 32-bit DIB sections, each timed against memcpy of the
+// same bytes in the same run (bench_support.h: TimeAgainst): the "x_memcpy"
+// counter is the ratio of the means. The source block starts 17 cache lines
+// (mod 4 KiB) after the destination's rows so that the two never alias.
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "bench_support.h"
 #include "platform/gdi/gdi.h"
@@ -12,8 +10,6 @@
 namespace {
 
 using namespace win;
-using bench::Clock;
-using bench::MemcpySeconds;
 
 struct Surface32 {
     Surface32(int w, int h) {
@@ -44,19 +40,21 @@ struct Surface32 {
 
 void RunRop(benchmark::State& state, DWORD rop) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    Surface32 source(w, h), dest(w, h);
+    // 4 KiB of spare width to place the source block.
+    Surface32 source(w + static_cast<int>(bench::kPage), h),
+        dest(w + static_cast<int>(bench::kPage), h);
+    const int sourceX = bench::SeparatingPixels(source.bits, dest.bits, 4);
     HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
     HGDIOBJ oldBrush = SelectObject(dest.dc, brush);
     const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
-    const double baseline = MemcpySeconds(bytes);
-    double best = 1e9;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        BitBlt(dest.dc, 0, 0, w, h, source.dc, 0, 0, rop);
-        benchmark::DoNotOptimize(dest.bits);
-        best = std::min(best, bench::SecondsSince(start));
-    }
-    state.counters["x_memcpy"] = best / baseline;
+    bench::CopyBlocks copy(bytes);
+    bench::TimeAgainst(state,
+                       [&] {
+                           BitBlt(dest.dc, 0, 0, w, h, source.dc, sourceX, 0, rop);
+                           benchmark::DoNotOptimize(dest.bits);
+                           benchmark::ClobberMemory();
+                       },
+                       {{"x_memcpy", [&] { copy.Memcpy(); }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     SelectObject(dest.dc, oldBrush);
     DeleteObject(brush);
@@ -64,12 +62,9 @@ void RunRop(benchmark::State& state, DWORD rop) {
 
 void BM_Memcpy(benchmark::State& state) {
     const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(1) * 4;
-    std::vector<char> from(bytes, 1), to(bytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    bench::CopyBlocks copy(bytes);
+    for (auto _ : state)
+        copy.Memcpy();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
@@ -89,9 +84,9 @@ void BM_GenericTernary(benchmark::State& state) {
 
 #define PW_SIZES Args({512, 512})->Args({1920, 1080})
 BENCHMARK(BM_Memcpy)->PW_SIZES;
-BENCHMARK(BM_SrcCopy)->PW_SIZES;
-BENCHMARK(BM_SrcAnd)->PW_SIZES;
-BENCHMARK(BM_SrcInvert)->PW_SIZES;
-BENCHMARK(BM_GenericTernary)->PW_SIZES;
+BENCHMARK(BM_SrcCopy)->PW_SIZES->UseManualTime();
+BENCHMARK(BM_SrcAnd)->PW_SIZES->UseManualTime();
+BENCHMARK(BM_SrcInvert)->PW_SIZES->UseManualTime();
+BENCHMARK(BM_GenericTernary)->PW_SIZES->UseManualTime();
 
 }  // namespace

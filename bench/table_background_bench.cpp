@@ -1,6 +1,8 @@
 // Table background: painting a full 1024 x 768 table from a 256 x 256 tinted
-// texture tile and from the gradient strip, against one BitBlt of a whole
-// table-sized bitmap (the floor for a paint), and preparing the tinted tile.
+// texture tile and from the gradient strip, each timed in the same run
+// (bench_support.h: TimeAgainst) against one BitBlt of a whole table-sized
+// bitmap, the floor for a paint ("x_blit", the ratio of the means); and
+// preparing the tinted tile.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -81,13 +83,36 @@ struct Scene {
     std::unique_ptr<BmpBuf> canvas;
 };
 
-void PaintFullTable(benchmark::State& state, bool texture) {
-    Scene scene(texture);
-    const Rect all{0, 0, kScreenW, kScreenH};
-    for (auto _ : state) {
-        scene.background->PaintTableBackground(*scene.canvas->Context(), scene.table, &all);
+// A table-sized source 4 KiB wider than the table, and the column from which
+// its rows start 17 cache lines (mod 4 KiB) after the canvas's, so that the
+// copy's source and destination never alias in the cache.
+struct BlitSource {
+    explicit BlitSource(const Scene& scene) {
+        DCScreen screen;
+        bitmap = NewBmpBuf(screen, kScreenW + static_cast<int>(bench::kPage), kScreenH);
+        x = bench::SeparatingPixels(DirectSurface(bitmap.get())->RowAt(0),
+                                    DirectSurface(scene.canvas.get())->RowAt(0), 4);
+    }
+    void BlitInto(const Scene& scene) const {
+        win::BitBlt(scene.canvas->Context()->Handle(), 0, 0, kScreenW, kScreenH,
+                    bitmap->Context()->Handle(), x, 0, win::SRCCOPY);
         benchmark::ClobberMemory();
     }
+    std::unique_ptr<BmpBuf> bitmap;
+    int x = 0;
+};
+
+void PaintFullTable(benchmark::State& state, bool texture) {
+    Scene scene(texture);
+    const BlitSource source(scene);
+    const Rect all{0, 0, kScreenW, kScreenH};
+    bench::TimeAgainst(state,
+                       [&] {
+                           scene.background->PaintTableBackground(*scene.canvas->Context(),
+                                                                  scene.table, &all);
+                           benchmark::ClobberMemory();
+                       },
+                       {{"x_blit", [&] { source.BlitInto(scene); }}});
     state.SetBytesProcessed(state.iterations() * kScreenW * kScreenH * 4);
 }
 
@@ -100,13 +125,9 @@ void BM_PaintGradientTable(benchmark::State& state) {
 
 void BM_BlitWholeTableBitmap(benchmark::State& state) {
     Scene scene(false);
-    DCScreen screen;
-    std::unique_ptr<BmpBuf> source = NewBmpBuf(screen, kScreenW, kScreenH);
-    for (auto _ : state) {
-        win::BitBlt(scene.canvas->Context()->Handle(), 0, 0, kScreenW, kScreenH,
-                    source->Context()->Handle(), 0, 0, win::SRCCOPY);
-        benchmark::ClobberMemory();
-    }
+    const BlitSource source(scene);
+    for (auto _ : state)
+        source.BlitInto(scene);
     state.SetBytesProcessed(state.iterations() * kScreenW * kScreenH * 4);
 }
 
@@ -116,8 +137,8 @@ void BM_PrepareTintedTexture(benchmark::State& state) {
         scene.background->PrepareTexture(0);
 }
 
-BENCHMARK(BM_PaintTexturedTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintGradientTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintTexturedTable)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintGradientTable)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlitWholeTableBitmap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareTintedTexture)->Unit(benchmark::kMicrosecond);
 
