@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "../param_names.h"
 #include "graphics/animations.h"
 #include "graphics/buttons_pressed.h"
 #include "graphics/dc_screen.h"
@@ -365,8 +366,6 @@ TEST_P(AnimationDepthTest, EveryAnimationLeavesTheScreenAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, AnimationDepthTest, ::testing::Values(32, 16, 8, 4),
-                         [](const ::testing::TestParamInfo<int>& depth) {
-                             return "Depth" + std::to_string(depth.param);
-                         });
+                         test_names::DepthName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "../param_names.h"
 #include "surface_fixture.h"
 
 using namespace pw::gfx;
@@ -786,7 +787,8 @@ TEST_P(BlitFallbackTest, ShadowMaskStipplesTheShiftedShape) {
     EXPECT_EQ(ColourAt(*shadow, 2, 0), kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, BlitFallbackTest, ::testing::Values(8, 4));
+INSTANTIATE_TEST_SUITE_P(Displays, BlitFallbackTest, ::testing::Values(8, 4),
+                         test_names::DepthName);
 
 // ---- Onto the screen, in both surface modes ----
 
@@ -847,7 +849,8 @@ TEST_P(BlitScreenTest, CutOutAndAlphaOntoTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, BlitScreenTest, ::testing::Values(32, 16, 8, 4));
+INSTANTIATE_TEST_SUITE_P(Displays, BlitScreenTest, ::testing::Values(32, 16, 8, 4),
+                         test_names::DepthName);
 
 }  // namespace
 }  // namespace graphics_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../param_names.h"
 #include "surface_fixture.h"
 
 using namespace pw::gfx;
@@ -82,7 +83,8 @@ TEST_P(BmpBufDepthTest, ClearOfOtherValues) {
         ASSERT_EQ(direct.Pixels()[i], 0x40) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, BmpBufDepthTest, ::testing::Values(32, 16, 8, 4));
+INSTANTIATE_TEST_SUITE_P(Displays, BmpBufDepthTest, ::testing::Values(32, 16, 8, 4),
+                         test_names::DepthName);
 
 struct DirectFormatCase {
     const char* name;

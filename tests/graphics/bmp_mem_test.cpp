@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../param_names.h"
 #include "foundation/error_capture.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/bmp_copy.h"
@@ -460,6 +461,7 @@ TEST_P(DepthCopyTest, CreatedBitmapsKeepPureColoursThroughCopies) {
     EXPECT_EQ(top(screen_->ScreenPixel(7, 8)), top(kBlue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, DepthCopyTest, ::testing::Values(32, 16, 8, 4));
+INSTANTIATE_TEST_SUITE_P(Depths, DepthCopyTest, ::testing::Values(32, 16, 8, 4),
+                         test_names::DepthName);
 
 }  // namespace

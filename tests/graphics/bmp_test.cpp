@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../param_names.h"
 #include "bmp_file_fixture.h"
 #include "foundation/error_capture.h"
 #include "foundation/status_codes.h"
@@ -513,6 +514,7 @@ TEST_P(DrawDibTest, AnEightBitPictureDrawsItsTableColours) {
     EXPECT_EQ(Pal::Current(), d.Palette());
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, DrawDibTest, ::testing::Values(32, 16, 8, 4));
+INSTANTIATE_TEST_SUITE_P(Depths, DrawDibTest, ::testing::Values(32, 16, 8, 4),
+                         test_names::DepthName);
 
 }  // namespace

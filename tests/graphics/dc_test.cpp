@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../param_names.h"
 #include "graphics/bmp_copy.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/brush.h"
@@ -79,7 +80,7 @@ TEST_P(DepthTest, OnlyThePaletteDisplayMarksContextsPaletteBased) {
     EXPECT_EQ(memory.IsPaletteDevice(), palette);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, DepthTest, ::testing::Values(32, 16, 8, 4));
+INSTANTIATE_TEST_SUITE_P(Depths, DepthTest, ::testing::Values(32, 16, 8, 4), test_names::DepthName);
 
 // The rectangle a BeginPaint context saw, recorded by the window procedure.
 Rect gSeenPaintRect;

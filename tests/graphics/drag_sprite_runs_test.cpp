@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../param_names.h"
 #include "surface_fixture.h"
 
 using namespace pw::gfx;
@@ -81,7 +82,7 @@ TEST_P(MaskRunsTest, ShortBlendsWidenWithinTheRow) {
     ExpectRow(runs, 2, {{0, 5, kBlend}, {5, 1, kSource}, {6, 4, kBlend}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, MaskRunsTest, ::testing::Values(32, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, MaskRunsTest, ::testing::Values(32, 16), test_names::DepthName);
 
 }  // namespace
 }  // namespace graphics_test

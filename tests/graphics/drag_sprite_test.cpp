@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../param_names.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
 #include "graphics/drawable_window.h"
@@ -440,8 +441,6 @@ TEST_P(DragSpriteTest, TheScratchSurfaceGrowsAndGoesWithGraphicsStartUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, DragSpriteTest, ::testing::Values(32, 16, 8, 4),
-                         [](const ::testing::TestParamInfo<int>& depth) {
-                             return "Depth" + std::to_string(depth.param);
-                         });
+                         test_names::DepthName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../param_names.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -26,9 +27,7 @@ namespace primitives_test {
 // palette and 16-colour displays.
 inline constexpr int kDepths[] = {32, 16, 8, 4};
 
-inline std::string DepthName(const testing::TestParamInfo<int>& info) {
-    return "Depth" + std::to_string(info.param);
-}
+using test_names::DepthName;
 
 // A bitmap compatible with the screen, cleared to a background colour.
 class Canvas {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../param_names.h"
 #include "graphics/bmp_mem.h"
 #include "graphics/dc_mem.h"
 #include "graphics/dc_screen.h"
@@ -153,8 +154,6 @@ TEST_P(TurnBitmapTest, RefusesWhatCannotBeTurnedInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, TurnBitmapTest, ::testing::Values(32, 16, 8, 4),
-                         [](const ::testing::TestParamInfo<int>& depth) {
-                             return "Depth" + std::to_string(depth.param);
-                         });
+                         test_names::DepthName);
 
 }  // namespace

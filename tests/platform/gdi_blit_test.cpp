@@ -2,6 +2,7 @@
 // stretching, the source's bounds, origins, and screen damage reports.
 #include <gtest/gtest.h>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 #include "platform/gdi/dc.h"
 
@@ -36,7 +37,14 @@ TEST_P(OverlapTest, MatchesACopyThroughAnotherBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(Shifts, OverlapTest,
                          ::testing::Values(POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1},
-                                           POINT{2, 2}, POINT{-2, -1}, POINT{0, 0}));
+                                           POINT{2, 2}, POINT{-2, -1}, POINT{0, 0}),
+                         [](const ::testing::TestParamInfo<POINT>& param) {
+                             const auto part = [](const char* axis, LONG d) {
+                                 return axis +
+                                        (d < 0 ? "Minus" + std::to_string(-d) : std::to_string(d));
+                             };
+                             return part("Dx", param.param.x) + part("Dy", param.param.y);
+                         });
 
 TEST(BitBltBounds, OnlyPixelsWithASourceAreTouched) {
     DibRecipe small;

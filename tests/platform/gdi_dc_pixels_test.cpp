@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 #include "headless_screen_fixture.h"
 #include "platform/gdi/region.h"
@@ -36,7 +37,10 @@ TEST_P(DCPixelsOnBitmaps, PointAtTheRectanglesCornerAndStepDown) {
     EXPECT_EQ(pixels.masks[2], 0x0000FFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(RowOrders, DCPixelsOnBitmaps, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(RowOrders, DCPixelsOnBitmaps, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "TopDown" : "BottomUp");
+                         });
 
 TEST(DCPixels, RefusesWhatCannotAllBeWritten) {
     MemoryDC dc(SizedDib(12, 10, 16));

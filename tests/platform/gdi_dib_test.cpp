@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 
 namespace {
@@ -66,9 +67,14 @@ TEST_P(DibLayoutTest, OnePixelLandsWhereTheLayoutSays) {
     EXPECT_EQ(GetPixel(dc.dc(), 4, 0), RGB(0, 0, 0));
 }
 
+std::string FormatName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+    return test_names::BitsAndRowOrder(std::get<0>(info.param), std::get<1>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, DibLayoutTest,
                          ::testing::Combine(::testing::Values(1, 4, 8, 16, 24, 32),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         FormatName);
 
 class DibBitsTest : public ::testing::Test {
   protected:
@@ -202,7 +208,8 @@ TEST_P(DibRoundTripTest, SetThenGetGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, DibRoundTripTest,
                          ::testing::Combine(::testing::Values(1, 4, 8, 16, 24, 32),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         FormatName);
 
 TEST(DibHeaderQuery, ReportsTheDisplayFormatAndItsMasks) {
     for (int depth : {32, 16}) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 
 namespace {
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Depths, DisplayCapsTest,
                          ::testing::Values(CapsCase{32, 32, false, 0, 0, -1},
                                            CapsCase{16, 16, false, 0, 0, -1},
                                            CapsCase{8, 8, true, 256, 20, 20},
-                                           CapsCase{4, 4, false, 0, 0, 16}));
+                                           CapsCase{4, 4, false, 0, 0, 16}),
+                         [](const ::testing::TestParamInfo<CapsCase>& param) {
+                             return "Depth" + std::to_string(param.param.depth);
+                         });
 
 TEST(DisplayDepth, OnlyTheSupportedDepths) {
     EXPECT_FALSE(SetDisplayDepth(24));

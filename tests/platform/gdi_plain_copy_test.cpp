@@ -6,6 +6,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 
 namespace {
@@ -70,8 +71,16 @@ TEST_P(PlainCopyTest, CopiesTheBytesInsideClipAndSource) {
     }
 }
 
+// "Bits16TopDownToBottomUp": the bit count, the source's and the destination's row order.
+std::string CopyName(const ::testing::TestParamInfo<std::tuple<int, bool, bool>>& info) {
+    const auto [bits, sourceTopDown, destTopDown] = info.param;
+    return test_names::BitsAndRowOrder(bits, sourceTopDown) + "To" +
+           (destTopDown ? "TopDown" : "BottomUp");
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, PlainCopyTest,
                          ::testing::Combine(::testing::Values(8, 16, 24, 32), ::testing::Bool(),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         CopyName);
 
 }  // namespace

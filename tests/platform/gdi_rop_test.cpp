@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "../param_names.h"
 #include "gdi_test_support.h"
 #include "platform/gdi/rop.h"
 
@@ -133,7 +134,10 @@ TEST_P(RopBlitTest, EveryCodePerPixel) {
     EXPECT_TRUE(DeleteObject(brush));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RopBlitTest, ::testing::Values(32, 24, 16, 8));
+INSTANTIATE_TEST_SUITE_P(Formats, RopBlitTest, ::testing::Values(32, 24, 16, 8),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Bits" + std::to_string(param.param);
+                         });
 
 // Per bit on one-bit bitmaps: across each row of 8 pixels every
 // combination of pattern, source and destination bit occurs.

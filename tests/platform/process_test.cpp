@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "../param_names.h"
 #include "platform/kernel/command_line.h"
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
@@ -47,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{R"(p a\b\\c)", {"p", R"(a\b\\c)"}}, SplitCase{R"(p "a""b")", {"p", R"(a"b)"}},
         SplitCase{R"(p "unterminated arg)", {"p", "unterminated arg"}},
         SplitCase{R"(p @instalgift @C:\x y\pwg.puz)",
-                  {"p", "@instalgift", R"(@C:\x)", "y\\pwg.puz"}}));
+                  {"p", "@instalgift", R"(@C:\x)", "y\\pwg.puz"}}),
+    [](const testing::TestParamInfo<SplitCase>& param) {
+        const std::string words = test_names::Identifier(param.param.line);
+        return "Line" + std::to_string(param.index) + (words.empty() ? "" : "_" + words);
+    });
 
 TEST(CommandLineQuoteTest, QuotedArgumentsSplitBackUnchanged) {
     const std::vector<std::string> arguments = {"prog",

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "../param_names.h"
 #include "foundation/status_codes.h"
 #include "foundation/status_detail.h"
 #include "puzzle/puzzle.h"
@@ -67,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{300, 0x04, "Harbour at dusk", "0Happy birthday"},
                       VersionCase{300, 0x08, "Harbour at dusk", "0Happy birthday"},
                       VersionCase{330, 0x02, "Harbour at dusk", "0Happy birthday"},
-                      VersionCase{260, 0x00, "Harbour at dusk", "0Happy birthday"}));
+                      VersionCase{260, 0x00, "Harbour at dusk", "0Happy birthday"}),
+    [](const ::testing::TestParamInfo<VersionCase>& param) {
+        return "Version" + std::to_string(param.param.version) + "Kind" +
+               std::to_string(param.param.kind);
+    });
 
 TEST_F(PuzzleFileTest, HeaderTitleStaysWhenTheFieldsHaveNone) {
     PuzzleFileContent content = SampleContent();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../param_names.h"
 #include "dix_fixture.h"
 #include "foundation/error_capture.h"
 #include "foundation/format.h"
@@ -223,27 +224,27 @@ TEST_P(TraductorPluralTest, BuildsTheMissingPluralByTheLanguagesRule) {
 }
 
 // Sources are UTF-8; the dictionary holds and answers Windows-1252.
-INSTANTIATE_TEST_SUITE_P(Languages, TraductorPluralTest,
-                         ::testing::Values(PluralCase{"pwcas.dix", "pieza", "piezas"},
-                                           PluralCase{"pwcas.dix", "flor", "flores"},
-                                           PluralCase{"pwcas.dix", "men\xC3\xBA", "men\xFAs"},
-                                           PluralCase{"pwcas.dix", "PIEZA", "PIEZAs"},
-                                           PluralCase{"pwcat.dix",
-                                                      "pe\xC3\xA7"
-                                                      "a",
-                                                      "peces"},
-                                           PluralCase{"pwcat.dix", "bot\xC3\xB3", "botons"},
-                                           PluralCase{"pwcat.dix", "gat", "gats"},
-                                           PluralCase{"pwcat.dix", "pare", "pares"},
-                                           PluralCase{"pwcat.dix", "vaca", "vaques"},
-                                           PluralCase{"pwcat.dix", "amiga", "amigues"},
-                                           PluralCase{"pwcat.dix", "platja", "platges"},
-                                           PluralCase{"pwcat.dix", "llengua",
-                                                      "lleng\xFC"
-                                                      "es"},
-                                           PluralCase{"pwcat.dix", "a", "es"},
-                                           PluralCase{"pwcat.dix", "BOT\xC3\x93", "BOTOns"},
-                                           PluralCase{"pweng.dix", "piece", "piece"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TraductorPluralTest,
+    ::testing::Values(
+        PluralCase{"pwcas.dix", "pieza", "piezas"}, PluralCase{"pwcas.dix", "flor", "flores"},
+        PluralCase{"pwcas.dix", "men\xC3\xBA", "men\xFAs"},
+        PluralCase{"pwcas.dix", "PIEZA", "PIEZAs"},
+        PluralCase{"pwcat.dix",
+                   "pe\xC3\xA7"
+                   "a",
+                   "peces"},
+        PluralCase{"pwcat.dix", "bot\xC3\xB3", "botons"}, PluralCase{"pwcat.dix", "gat", "gats"},
+        PluralCase{"pwcat.dix", "pare", "pares"}, PluralCase{"pwcat.dix", "vaca", "vaques"},
+        PluralCase{"pwcat.dix", "amiga", "amigues"}, PluralCase{"pwcat.dix", "platja", "platges"},
+        PluralCase{"pwcat.dix", "llengua",
+                   "lleng\xFC"
+                   "es"},
+        PluralCase{"pwcat.dix", "a", "es"}, PluralCase{"pwcat.dix", "BOT\xC3\x93", "BOTOns"},
+        PluralCase{"pweng.dix", "piece", "piece"}),
+    [](const ::testing::TestParamInfo<PluralCase>& param) {
+        return test_names::Identifier(std::string(param.param.file) + " " + param.param.singular);
+    });
 
 TEST_F(TraductorTest, PluralPrefersTheDictionaryAndNeedsANonBlankSingular) {
     Traductor dictionary;
