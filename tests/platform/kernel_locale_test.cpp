@@ -2,11 +2,14 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/locale_info.h"
+#include "scratch_folder.h"
 
 using namespace win;
 
@@ -35,17 +38,46 @@ TEST(LocaleInfoTest, SizesAndRefusals) {
     unsetenv("LC_ALL");
 }
 
-TEST(LocaleInfoTest, ADesktopLocaleGivesItsOwnSeparatorsWhenInstalled) {
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    locale_t german = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (german == static_cast<locale_t>(0)) {
-        unsetenv("LC_ALL");
-        GTEST_SKIP() << "the German locale is not installed";
+// Desktop locales made for the test (only their numbers) with localedef, so
+// that no installed locale is needed.
+struct NumberLocale {
+    const char* name;
+    const char* decimal;  // localedef's <Uxxxx> form
+    const char* thousands;
+    std::string expectedDecimal;  // in Windows-1252
+    std::string expectedThousands;
+};
+
+const NumberLocale kLocales[] = {
+    {"de_PW.UTF-8", "<U002C>", "<U002E>", ",", "."},
+    {"fr_PW.UTF-8", "<U002C>", "<U202F>", ",", "\xA0"},  // narrow no-break space
+    {"ch_PW.UTF-8", "<U002E>", "<U2019>", ".", "\x92"},  // right single quotation mark
+    {"ar_PW.UTF-8", "<U066B>", "<U066C>", ".", ","},     // not in the code page
+};
+
+TEST(LocaleInfoTest, DesktopLocalesGiveTheirSeparatorsInTheCodePage) {
+    ScratchFolder folder;
+    std::string commands;
+    for (const NumberLocale& l : kLocales) {
+        const std::string source = folder.Write(
+            std::string(l.name) + ".src", std::string("LC_NUMERIC\ndecimal_point \"") + l.decimal +
+                                              "\"\nthousands_sep \"" + l.thousands +
+                                              "\"\ngrouping 3;3\nEND LC_NUMERIC\n");
+        // -c: the other categories are missing on purpose.
+        commands += "localedef -c -i '" + source + "' -f UTF-8 '" + folder.Path(l.name) +
+                    "' >/dev/null 2>&1 & ";
     }
-    freelocale(german);
-    EXPECT_EQ(Info(LOCALE_SDECIMAL), ",");
-    EXPECT_EQ(Info(LOCALE_STHOUSAND), ".");
+    ASSERT_EQ(std::system((commands + "wait").c_str()), 0);
+    setenv("LOCPATH", folder.Root().c_str(), 1);
+    for (const NumberLocale& l : kLocales) {
+        ASSERT_TRUE(std::filesystem::exists(folder.Path(l.name) + "/LC_NUMERIC"))
+            << l.name << ": localedef and the UTF-8 character map (package locales) are needed";
+        setenv("LC_ALL", l.name, 1);
+        EXPECT_EQ(Info(LOCALE_SDECIMAL), l.expectedDecimal) << l.name;
+        EXPECT_EQ(Info(LOCALE_STHOUSAND), l.expectedThousands) << l.name;
+    }
     unsetenv("LC_ALL");
+    unsetenv("LOCPATH");
 }
 
 }  // namespace
