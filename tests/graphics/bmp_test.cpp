@@ -461,11 +461,28 @@ TEST_P(DrawDibTest, IntoAMemoryContextWithARasterOperation) {
     MakeColours(d);
     BmpMem target(*screen_, 4, 4);
     const win::HDC dc = target.Context()->Handle();
-    if (GetParam() <= 8) GTEST_SKIP() << "XOR combines palette indices there";
     win::PatBlt(dc, 0, 0, 4, 4, win::WHITENESS);
     DrawDib(d, *target.Context(), 0, 0, nullptr, win::SRCINVERT);
-    EXPECT_EQ(PixelAt(dc, 0, 0), Shown(dc, Shown(dc, kWhite) ^ Shown(dc, kRed)));
-    EXPECT_EQ(PixelAt(dc, 1, 1), Shown(dc, kBlack));
+    if (GetParam() > 8) {
+        EXPECT_EQ(PixelAt(dc, 0, 0), Shown(dc, Shown(dc, kWhite) ^ Shown(dc, kRed)));
+        EXPECT_EQ(PixelAt(dc, 1, 1), Shown(dc, kBlack));
+        return;
+    }
+    // On a palette display XOR combines palette indices: the same as XOR-ing
+    // in a plain copy of the picture.
+    BmpMem plain(*screen_, 4, 4);
+    DrawDib(d, *plain.Context(), 0, 0);
+    BmpMem expected(*screen_, 4, 4);
+    win::PatBlt(expected.Context()->Handle(), 0, 0, 4, 4, win::WHITENESS);
+    win::BitBlt(expected.Context()->Handle(), 0, 0, 2, 3, plain.Context()->Handle(), 0, 0,
+                win::SRCINVERT);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(PixelAt(dc, x, y), PixelAt(expected.Context()->Handle(), x, y))
+                << x << "," << y;
+    }
+    EXPECT_NE(PixelAt(dc, 0, 0), Shown(dc, kWhite)) << "the red pixel changed the white";
+    EXPECT_EQ(PixelAt(dc, 2, 0), Shown(dc, kWhite)) << "outside the picture";
 }
 
 TEST_P(DrawDibTest, IntoAWindowContext) {

@@ -311,8 +311,15 @@ TEST_P(SoftShadow, DarkensTheScreenByTheRampOrStipplesWithoutDirectPixels) {
     EXPECT_EQ(at(x + w + n, y + h), shown) << "right of the right strip";
 }
 
-TEST_P(SoftShadow, ReadsTheScreenAtTheContextsOrigin) {
-    if (GetParam() <= 8) GTEST_SKIP() << "the stippled form reads nothing";
+// Black and not black in turn from (x, y) to (x + 1, y): the stipple.
+bool Stippled(const DC& dc, int x, int y) {
+    const bool first = win::GetPixel(dc.Handle(), x, y) == kBlack;
+    return first != (win::GetPixel(dc.Handle(), x + 1, y) == kBlack);
+}
+
+// The soft shadow reads the screen (direct mode) or stipples it (palette and
+// 16-colour displays) where the strips land, not at their logical place.
+TEST_P(SoftShadow, ShadesTheScreenAtTheContextsOrigin) {
     DCScreen screen;
     FillAll(screen, kBlack);
     // White only around where the strips land on the screen, 30 pixels
@@ -323,13 +330,18 @@ TEST_P(SoftShadow, ReadsTheScreenAtTheContextsOrigin) {
     win::SetWindowOrgEx(screen.Handle(), -30, -20, nullptr);
     DropShadow(screen, MakeRect(10, 10, 40, 30), 5, kShadowSoft);
     win::SetWindowOrgEx(screen.Handle(), 0, 0, nullptr);
+    if (!DirectMode()) {
+        EXPECT_TRUE(Stippled(screen, 30 + 50, 20 + 15 + 10)) << "the right strip where it lands";
+        EXPECT_EQ(win::GetPixel(screen.Handle(), 50, 35), kWhite) << "nothing at the logical place";
+        EXPECT_EQ(win::GetPixel(screen.Handle(), 51, 35), kWhite) << "nothing at the logical place";
+        return;
+    }
     // Right strip column next to r, below the fade: 114 / 256 of white.
     const int got = win::GetRValue(win::GetPixel(screen.Handle(), 30 + 50, 20 + 15 + 10));
     EXPECT_NEAR(got, 255 * 114 / 256, GetParam() == 16 ? 16 : 1);
 }
 
-TEST_P(SoftShadow, ReadsTheScreenUnderAWindowsContext) {
-    if (GetParam() <= 8) GTEST_SKIP() << "the stippled form reads nothing";
+TEST_P(SoftShadow, ShadesTheScreenUnderAWindowsContext) {
     win::WNDCLASSA wc{};
     wc.lpfnWndProc = win::DefWindowProcA;
     wc.lpszClassName = "ShadowHost";
@@ -350,10 +362,17 @@ TEST_P(SoftShadow, ReadsTheScreenUnderAWindowsContext) {
         DropShadow(dc, MakeRect(10, 10, 40, 30), 5, kShadowSoft);
     }
     DCScreen screen;
-    const int got = win::GetRValue(win::GetPixel(screen.Handle(), 50 + 50, 40 + 15 + 10));
-    EXPECT_NEAR(got, 255 * 114 / 256, GetParam() == 16 ? 16 : 1);
-    const int bottom = win::GetRValue(win::GetPixel(screen.Handle(), 50 + 15 + 10, 40 + 40 + 4));
-    EXPECT_NEAR(bottom, 255 * 242 / 256, GetParam() == 16 ? 16 : 1);
+    if (DirectMode()) {
+        const int got = win::GetRValue(win::GetPixel(screen.Handle(), 50 + 50, 40 + 15 + 10));
+        EXPECT_NEAR(got, 255 * 114 / 256, GetParam() == 16 ? 16 : 1);
+        const int bottom =
+            win::GetRValue(win::GetPixel(screen.Handle(), 50 + 15 + 10, 40 + 40 + 4));
+        EXPECT_NEAR(bottom, 255 * 242 / 256, GetParam() == 16 ? 16 : 1);
+    } else {
+        EXPECT_TRUE(Stippled(screen, 50 + 50, 40 + 15 + 10)) << "the right strip";
+        EXPECT_TRUE(Stippled(screen, 50 + 15 + 10, 40 + 40 + 4)) << "the bottom strip";
+        EXPECT_EQ(win::GetPixel(screen.Handle(), 50 + 50, 40 + 14), kWhite) << "above the strip";
+    }
     win::DestroyWindow(popup);
 }
 

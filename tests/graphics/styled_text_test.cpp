@@ -190,9 +190,11 @@ TEST_P(StyledText, InsideABoxTheTextSitsOnAStippledPlate) {
     EXPECT_EQ(win::GetTextColor(canvas.dc().Handle()), kBlack) << "the context's colours come back";
 }
 
-TEST_P(StyledText, ABoxTooLargeForABitmapDrawsNothing) {
-    // At 4 bits per pixel even the largest box fits the platform's limit.
-    if (GetParam() == 4) GTEST_SKIP();
+// At 4 bits per pixel even the largest box fits the platform's limit for a
+// bitmap, so this runs on the deeper displays only.
+using StyledTextLargeBox = DepthTest;
+
+TEST_P(StyledTextLargeBox, ABoxTooLargeForABitmapDrawsNothing) {
     Canvas canvas(kW, kH, kRed);
     TextStyle s = MakeTextStyle(MakeRect(0, 0, 32000, 32000), kTextBoxedOnTop | kTextSingleLine,
                                 kWhite, kBlue);
@@ -224,5 +226,6 @@ TEST_P(StyledText, EmbossedGreysLieBelowTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDepths, StyledText, testing::ValuesIn(kDepths), DepthName);
+INSTANTIATE_TEST_SUITE_P(DeepDepths, StyledTextLargeBox, testing::Values(32, 16, 8), DepthName);
 
 }  // namespace
