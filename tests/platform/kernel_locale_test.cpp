@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/locale_info.h"
@@ -38,6 +42,19 @@ TEST(LocaleInfoTest, SizesAndRefusals) {
     unsetenv("LC_ALL");
 }
 
+// glibc's newlocale (up to 2.37 at least) never frees the folder list it
+// builds from LOCPATH; the leak checker is told to overlook it.
+#if defined(__SANITIZE_ADDRESS__)
+struct LocPathLeaksIgnored {
+    LocPathLeaksIgnored() { __lsan_disable(); }
+    ~LocPathLeaksIgnored() { __lsan_enable(); }
+};
+#else
+struct LocPathLeaksIgnored {
+    LocPathLeaksIgnored() {}
+};
+#endif
+
 // Desktop locales made for the test (only their numbers) with localedef, so
 // that no installed locale is needed.
 struct NumberLocale {
@@ -69,6 +86,7 @@ TEST(LocaleInfoTest, DesktopLocalesGiveTheirSeparatorsInTheCodePage) {
     }
     ASSERT_EQ(std::system((commands + "wait").c_str()), 0);
     setenv("LOCPATH", folder.Root().c_str(), 1);
+    const LocPathLeaksIgnored ignored;
     for (const NumberLocale& l : kLocales) {
         ASSERT_TRUE(std::filesystem::exists(folder.Path(l.name) + "/LC_NUMERIC"))
             << l.name << ": localedef and the UTF-8 character map (package locales) are needed";
