@@ -117,7 +117,8 @@ void BM_SpriteMove(benchmark::State& state) {
                        [&] {
                            const int sign = (step++ & 1) != 0 ? -1 : 1;
                            const Rect at = sprite.SpriteRect();
-                           sprite.MoveSprite(at.x + sign * kDx, at.y + sign * kDy);
+                           Status moved = sprite.MoveSprite(at.x + sign * kDx, at.y + sign * kDy);
+                           if (moved.Failed()) state.SkipWithError("the move failed");
                        },
                        {{"x_memcpy", [&] { unionCopy.Memcpy(); }},
                         {"x_rect_copy", [&] { rectCopy.CopyRows(rowBytes, h + kDy, stride); }}});
