@@ -41,7 +41,8 @@ class TableWindow : public DrawableWindow {
         win::FillRect(dc.Handle(), &dc.PaintRecord().rcPaint, brush);
         win::DeleteObject(brush);
     }
-    bool SendWindowEvent(int, void*) override { return false; }
+    bool PaletteRealize() override { return false; }
+    void PaletteGone(Pal&) override {}
 
   private:
     win::HWND hwnd_;
