@@ -8,6 +8,11 @@ if(PW_ASAN)
   target_compile_options(pw_options INTERFACE ${PW_SANITIZE_FLAGS})
   target_link_options(pw_options INTERFACE ${PW_SANITIZE_FLAGS})
 endif()
+if(PW_TSAN)
+  set(PW_TSAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(pw_options INTERFACE ${PW_TSAN_FLAGS})
+  target_link_options(pw_options INTERFACE ${PW_TSAN_FLAGS})
+endif()
 
 if(PW_FUZZ)
   # Instrument every library for coverage, not only the fuzz targets themselves. Every

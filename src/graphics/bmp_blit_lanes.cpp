@@ -9,8 +9,10 @@
 
 // On x86-64 each kernel is also built for AVX2 and for AVX-512 (x86-64-v4)
 // and the loader picks the version the processor runs; elsewhere the vectors
-// are split as needed.
-#if defined(PW_PIXEL_LANES) && defined(__x86_64__) && !defined(__clang__)
+// are split as needed. Under ThreadSanitizer only the default version is
+// built: the loader runs the chooser before the sanitizer's runtime exists.
+#if defined(PW_PIXEL_LANES) && defined(__x86_64__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__)
 #define PW_LANE_ENTRY __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define PW_LANE_ENTRY
