@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "graphics/turn_frame.h"
 #include "graphics/zoom_rect.h"
 #include "headless_fixture.h"
+#include "pause_lock_fixture.h"
 #include "platform/kernel/clock.h"
 
 using namespace pw::gfx;
@@ -23,6 +21,8 @@ using namespace pw::gfx;
 namespace {
 
 using graphics_test::HeadlessFixture;
+using graphics_test::SleepingClock;
+using graphics_test::TestLock;
 
 class AnimationTest : public HeadlessFixture {
   protected:
@@ -159,41 +159,6 @@ TEST_F(AnimationTest, TurnFrameDrawsOneOutlinePerStepAndErasesIt) {
     EXPECT_EQ(TurnFrame(MakeRect(100, 60, -1, 50), Point{150, 90}, 90, 200), 0);
 }
 
-// A pause lock as the table would make it: a count, with waiters for zero.
-class TestLock : public PauseLock {
-  public:
-    bool Take(win::DWORD timeout) override {
-        std::unique_lock lock(mutex_);
-        const bool free = freed_.wait_for(lock, std::chrono::milliseconds(timeout),
-                                          [this] { return count_ == 0; });
-        if (!free) return false;
-        ++count_;
-        ++takes_;
-        return true;
-    }
-    void Release() override {
-        {
-            std::lock_guard lock(mutex_);
-            --count_;
-        }
-        freed_.notify_all();
-    }
-    int Count() {
-        std::lock_guard lock(mutex_);
-        return count_;
-    }
-    int Takes() {
-        std::lock_guard lock(mutex_);
-        return takes_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable freed_;
-    int count_ = 0;
-    int takes_ = 0;
-};
-
 TEST_F(AnimationTest, SparkleOnTheCallingThreadRestoresTheWindow) {
     const win::HWND window = MakeWindow(40, 30, 200, 150);
     const std::vector<win::COLORREF> before = ScreenPixels();
@@ -236,19 +201,6 @@ TEST_F(AnimationTest, ASparkleThatCouldNotTakeTheLockLeavesItAlone) {
     EXPECT_EQ(lock.Flags(), 0);
     lock.Release();
 }
-
-// A clock whose waits take real time, so that a long sparkle really lasts.
-class SleepingClock : public win::ClockSource {
-  public:
-    win::DWORD TickCount() override { return now_.load(); }
-    void Wait(win::DWORD milliseconds) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        now_ += milliseconds;
-    }
-
-  private:
-    std::atomic<win::DWORD> now_{5000};
-};
 
 TEST_F(AnimationTest, AHurriedSparkleEndsEarlyForTheOneWaiting) {
     const win::HWND window = MakeWindow(40, 30, 200, 150);

@@ -21,8 +21,19 @@ constexpr auto kHopelessWait = std::chrono::seconds(60);
 
 HeadlessBackend::HeadlessBackend(int width, int height) : size_{width, height} {}
 
-void HeadlessBackend::Present(const Surface&, const std::vector<RECT>&) {
+void HeadlessBackend::Present(const Surface& screen, const std::vector<RECT>& rects) {
     ++presents_;
+    std::uint32_t sum = 0;
+    for (const RECT& r : rects) {
+        const int first = r.left * screen.Bits() / 8;
+        const int end = (r.right * screen.Bits() + 7) / 8;
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const BYTE* row = screen.Row(y);
+            for (int i = first; i < end; ++i)
+                sum = sum * 31 + row[i];
+        }
+    }
+    presented_checksum_ = sum;
 }
 
 bool HeadlessBackend::PollEvent(BackendEvent& event) {
@@ -82,10 +93,32 @@ void HeadlessBackend::SetCursorShape(HCURSOR cursor, bool visible) {
 }
 
 bool HeadlessBackend::PlaySound(const PcmSound& sound) {
+    const DWORD now = clock_.TickCount();
+    std::lock_guard lock(sound_mutex_);
     sounds_.push_back(sound);
-    sound_times_.push_back(clock_.TickCount());
+    sound_times_.push_back(now);
     playing_ = true;
     return true;
+}
+
+void HeadlessBackend::StopSound() {
+    std::lock_guard lock(sound_mutex_);
+    playing_ = false;
+}
+
+bool HeadlessBackend::SoundPlaying() {
+    std::lock_guard lock(sound_mutex_);
+    return playing_;
+}
+
+std::vector<PcmSound> HeadlessBackend::Sounds() const {
+    std::lock_guard lock(sound_mutex_);
+    return sounds_;
+}
+
+std::vector<DWORD> HeadlessBackend::SoundTimes() const {
+    std::lock_guard lock(sound_mutex_);
+    return sound_times_;
 }
 
 bool HeadlessBackend::SetClipboardText(const std::string& text) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -35,8 +36,8 @@ class HeadlessBackend : public Backend {
     bool HasFocus() const override { return focus_; }
     void SetMinimized(bool minimized) override { minimized_ = minimized; }
     bool PlaySound(const PcmSound& sound) override;
-    void StopSound() override { playing_ = false; }
-    bool SoundPlaying() override { return playing_; }
+    void StopSound() override;
+    bool SoundPlaying() override;
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
     ClockSource* Clock() override { return &clock_; }
@@ -68,14 +69,18 @@ class HeadlessBackend : public Backend {
     // ---- What happened ----
     COLORREF ScreenPixel(int x, int y) const;
     bool SaveScreenshot(const char* path) const;
-    const std::vector<PcmSound>& Sounds() const { return sounds_; }
+    // Copies: the sound thread may add to the record meanwhile.
+    std::vector<PcmSound> Sounds() const;
     // The virtual time of each request in Sounds(), in the same order.
-    const std::vector<DWORD>& SoundTimes() const { return sound_times_; }
+    std::vector<DWORD> SoundTimes() const;
     HCURSOR CursorShape() const { return cursor_; }
     bool CursorVisible() const { return cursor_visible_; }
     POINT PointerPosition() const { return pointer_; }
     bool Minimized() const { return minimized_; }
     int PresentCount() const { return presents_; }
+    // A checksum of the pixels the last Present showed (it reads them as a
+    // real screen would).
+    std::uint32_t PresentedChecksum() const { return presented_checksum_; }
     size_t PendingEvents() const;
 
   private:
@@ -94,6 +99,8 @@ class HeadlessBackend : public Backend {
     bool minimized_ = false;
     bool playing_ = false;
     int presents_ = 0;
+    std::uint32_t presented_checksum_ = 0;
+    mutable std::mutex sound_mutex_;  // the record of sounds, written by the sound thread
     std::vector<PcmSound> sounds_;
     std::vector<DWORD> sound_times_;
     std::string clipboard_;
