@@ -76,7 +76,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, LP
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -99,7 +99,8 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
                          DWORD offset) {
     if (bits != nullptr) *bits = nullptr;
     DibLayout layout;
-    if (section != nullptr || offset != 0 || !ReadDibInfo(info, usage, LookupDC(hdc), &layout)) {
+    if (section != nullptr || offset != 0 ||
+        !ReadDibInfo(info, usage, LookupDC(hdc).get(), &layout)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -110,7 +111,7 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
 }
 
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits) {
-    BitmapObject* object = LookupBitmap(bitmap);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
     if (object == nullptr || size < 0) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
@@ -131,7 +132,7 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits) {
 }
 
 LONG SetBitmapBits(HBITMAP bitmap, DWORD size, LPCVOID bits) {
-    BitmapObject* object = LookupBitmap(bitmap);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
     if (object == nullptr || bits == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;

@@ -305,7 +305,7 @@ namespace {
 
 BOOL BlitBetween(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
                  int src_width, int src_height, DWORD rop) {
-    DeviceContext* target = LookupDC(dest);
+    const std::shared_ptr<DeviceContext> target = LookupDC(dest);
     if (target == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -317,14 +317,14 @@ BOOL BlitBetween(HDC dest, int x, int y, int width, int height, HDC src, int src
     request.height = height;
     request.rop = rop;
     if (RopUsesSource(Rop3Index(rop))) {
-        DeviceContext* source = LookupDC(src);
+        const std::shared_ptr<DeviceContext> source = LookupDC(src);
         if (source == nullptr || !source->surface) {
             SetLastError(ERROR_INVALID_HANDLE);
             return FALSE;
         }
         const POINT p = source->ToSurface(POINT{src_x, src_y});
         request.source = source->surface.get();
-        request.source_dc = source;
+        request.source_dc = source.get();
         request.src_x = p.x;
         request.src_y = p.y;
         request.src_width = src_width;

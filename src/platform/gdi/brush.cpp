@@ -53,7 +53,7 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
 
 // The top-left 8 x 8 pixels of the bitmap, repeated when it is smaller.
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
-    BitmapObject* object = LookupBitmap(bitmap);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
     if (object == nullptr || !object->surface) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;

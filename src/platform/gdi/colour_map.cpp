@@ -33,12 +33,12 @@ DWORD NearestStatic(COLORREF rgb) {
     return static_cast<DWORD>(DefaultPaletteIndex(i));
 }
 
-const PaletteObject* SelectedPalette(const DeviceContext& dc) {
-    const PaletteObject* palette = LookupPalette(dc.state.palette);
+std::shared_ptr<const PaletteObject> SelectedPalette(const DeviceContext& dc) {
+    const std::shared_ptr<const PaletteObject> palette = LookupPalette(dc.state.palette);
     return palette != nullptr && !palette->entries.empty() ? palette : nullptr;
 }
 
-bool Realized(const PaletteObject* palette) {
+bool Realized(const std::shared_ptr<const PaletteObject>& palette) {
     return palette != nullptr && palette->mapping.size() == palette->entries.size();
 }
 
@@ -53,7 +53,7 @@ DWORD PixelForColour(const DeviceContext& dc, COLORREF colour) {
     const Surface& surface = *dc.surface;
     const DWORD flags = colour >> 24;
     COLORREF rgb = colour & 0xFFFFFF;
-    const PaletteObject* palette = SelectedPalette(dc);
+    const std::shared_ptr<const PaletteObject> palette = SelectedPalette(dc);
     const bool device_palette = IsPaletteDeviceSurface(surface);
     // Without a palette device a palette-relative colour is the plain colour;
     // a palette index still names the selected palette's entry.
@@ -87,7 +87,7 @@ DWORD ImageColourToPixel(const DeviceContext& dc, COLORREF rgb) {
     if (!IsPaletteDeviceSurface(surface)) return surface.ValueOf(rgb);
     DWORD best = NearestStatic(rgb);
     int best_distance = Distance(surface.ColourOf(best), rgb);
-    const PaletteObject* palette = SelectedPalette(dc);
+    const std::shared_ptr<const PaletteObject> palette = SelectedPalette(dc);
     if (Realized(palette)) {
         for (std::size_t i = 0; i < palette->entries.size() && best_distance > 0; ++i) {
             const int d = Distance(EntryColour(palette->entries[i]), rgb);
@@ -107,7 +107,7 @@ Pattern PatternForColour(const DeviceContext& dc, COLORREF colour) {
 }
 
 Pattern PatternForBrush(const DeviceContext& dc, HBRUSH brush) {
-    const BrushObject* object = LookupBrush(brush);
+    const std::shared_ptr<const BrushObject> object = LookupBrush(brush);
     Pattern pattern;
     if (object == nullptr || object->logbrush.lbStyle == BS_NULL || !dc.surface) {
         pattern.null = true;

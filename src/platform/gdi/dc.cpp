@@ -15,7 +15,7 @@ namespace {
 
 struct DcTable {
     std::mutex mutex;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>> dcs;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<DeviceContext>> dcs;
     std::uintptr_t next = 0x40000002;  // apart from the object handles
 };
 
@@ -27,28 +27,11 @@ DcTable& Dcs() {
 std::atomic<WindowDCProvider> g_window_dc_provider{nullptr};
 std::atomic<WindowDCReleaser> g_window_dc_releaser{nullptr};
 
-void Retain(HGDIOBJ handle, HDC owner) {
-    GdiObject* object = LookupObject(handle);
-    if (object == nullptr) return;
-    ++object->select_count;
-    if (object->Kind() == ObjectKind::Bitmap)
-        static_cast<BitmapObject*>(object)->selected_in = owner;
-}
-
-void Release(HGDIOBJ handle) {
-    GdiObject* object = LookupObject(handle);
-    if (object == nullptr || object->select_count == 0) return;
-    --object->select_count;
-    if (object->select_count == 0 && object->Kind() == ObjectKind::Bitmap) {
-        static_cast<BitmapObject*>(object)->selected_in = nullptr;
-    }
-}
-
 void RetainState(const DcState& state, HDC owner) {
     for (HGDIOBJ h : {static_cast<HGDIOBJ>(state.bitmap), static_cast<HGDIOBJ>(state.brush),
                       static_cast<HGDIOBJ>(state.pen), static_cast<HGDIOBJ>(state.font),
                       static_cast<HGDIOBJ>(state.palette)}) {
-        Retain(h, owner);
+        RetainSelection(h, owner);
     }
 }
 
@@ -56,7 +39,7 @@ void ReleaseState(const DcState& state) {
     for (HGDIOBJ h : {static_cast<HGDIOBJ>(state.bitmap), static_cast<HGDIOBJ>(state.brush),
                       static_cast<HGDIOBJ>(state.pen), static_cast<HGDIOBJ>(state.font),
                       static_cast<HGDIOBJ>(state.palette)}) {
-        Release(h);
+        ReleaseSelection(h);
     }
 }
 
@@ -69,7 +52,7 @@ DcState DefaultState(DcKind kind) {
     return state;
 }
 
-HDC RegisterDC(std::unique_ptr<DeviceContext> dc) {
+HDC RegisterDC(std::shared_ptr<DeviceContext> dc) {
     DcTable& table = Dcs();
     std::lock_guard lock(table.mutex);
     const std::uintptr_t key = table.next;
@@ -81,7 +64,7 @@ HDC RegisterDC(std::unique_ptr<DeviceContext> dc) {
 }
 
 std::shared_ptr<Surface> SurfaceOfBitmap(HBITMAP bitmap) {
-    BitmapObject* object = LookupBitmap(bitmap);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
     return object != nullptr ? object->surface : nullptr;
 }
 
@@ -115,16 +98,16 @@ const Region& DeviceContext::EffectiveClip() const {
     return effective_clip_;
 }
 
-DeviceContext* LookupDC(HDC hdc) {
+std::shared_ptr<DeviceContext> LookupDC(HDC hdc) {
     if (hdc == nullptr) return nullptr;
     DcTable& table = Dcs();
     std::lock_guard lock(table.mutex);
     auto it = table.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
-    return it == table.dcs.end() ? nullptr : it->second.get();
+    return it == table.dcs.end() ? nullptr : it->second;
 }
 
-DeviceContext* LookupDCOrFail(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
+std::shared_ptr<DeviceContext> LookupDCOrFail(HDC hdc) {
+    std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) SetLastError(ERROR_INVALID_HANDLE);
     return dc;
 }
@@ -145,7 +128,7 @@ HDC CreateCompatibleDC(HDC hdc) {
         Fail(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    auto dc = std::make_unique<DeviceContext>();
+    auto dc = std::make_shared<DeviceContext>();
     dc->kind = DcKind::Memory;
     dc->state = DefaultState(DcKind::Memory);
     dc->surface = SurfaceOfBitmap(dc->state.bitmap);
@@ -153,7 +136,7 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 HDC CreateScreenSurfaceDC(HWND window, POINT origin, const Region* visible) {
-    auto dc = std::make_unique<DeviceContext>();
+    auto dc = std::make_shared<DeviceContext>();
     dc->kind = window != nullptr ? DcKind::Window : DcKind::Screen;
     dc->window = window;
     dc->surface = ScreenSurface();
@@ -164,7 +147,7 @@ HDC CreateScreenSurfaceDC(HWND window, POINT origin, const Region* visible) {
 }
 
 BOOL DeleteDC(HDC hdc) {
-    std::unique_ptr<DeviceContext> doomed;
+    std::shared_ptr<DeviceContext> doomed;
     {
         DcTable& table = Dcs();
         std::lock_guard lock(table.mutex);
@@ -193,7 +176,7 @@ HDC GetDC(HWND hwnd) {
 }
 
 int ReleaseDC(HWND hwnd, HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return 0;
     if (dc->kind == DcKind::Memory) return 0;
     if (hwnd != nullptr && dc->kind == DcKind::Window) {
@@ -209,7 +192,7 @@ void SetWindowDCProvider(WindowDCProvider get, WindowDCReleaser release) {
 }
 
 BOOL SetDCOrigin(HDC hdc, POINT origin) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return FALSE;
     dc->origin = origin;
     dc->InvalidateClip();
@@ -217,7 +200,7 @@ BOOL SetDCOrigin(HDC hdc, POINT origin) {
 }
 
 BOOL SetDCVisibleRegion(HDC hdc, const Region* visible) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return FALSE;
     if (visible != nullptr) {
         dc->visible = *visible;
@@ -229,7 +212,7 @@ BOOL SetDCVisibleRegion(HDC hdc, const Region* visible) {
 }
 
 BOOL ResetDCState(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return FALSE;
     for (const DcState& saved : dc->saved)
         ReleaseState(saved);
@@ -241,7 +224,7 @@ BOOL ResetDCState(HDC hdc) {
 }
 
 int SaveDC(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return 0;
     RetainState(dc->state, hdc);
     dc->saved.push_back(dc->state);
@@ -249,7 +232,7 @@ int SaveDC(HDC hdc) {
 }
 
 BOOL RestoreDC(HDC hdc, int saved) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return FALSE;
     const int depth = static_cast<int>(dc->saved.size());
     const int level = saved < 0 ? depth + 1 + saved : saved;
@@ -268,8 +251,8 @@ BOOL RestoreDC(HDC hdc, int saved) {
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
-    DeviceContext* dc = LookupDC(hdc);
-    GdiObject* object = LookupObject(h);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const std::shared_ptr<GdiObject> object = LookupObject(h);
     if (dc == nullptr || object == nullptr) {
         Fail(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -277,18 +260,16 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
     HGDIOBJ previous = nullptr;
     switch (object->Kind()) {
         case ObjectKind::Bitmap: {
-            auto* bitmap = static_cast<BitmapObject*>(object);
             if (dc->kind != DcKind::Memory) return nullptr;
-            if (!bitmap->stock && bitmap->selected_in != nullptr && bitmap->selected_in != hdc) {
+            previous = dc->state.bitmap;
+            if (previous == h) return previous;
+            if (!RetainBitmapSelection(h, hdc)) {
                 Fail(ERROR_INVALID_PARAMETER);
                 return nullptr;
             }
-            previous = dc->state.bitmap;
-            if (previous == h) return previous;
-            Retain(h, hdc);
-            Release(previous);
+            ReleaseSelection(previous);
             dc->state.bitmap = static_cast<HBITMAP>(h);
-            dc->surface = bitmap->surface;
+            dc->surface = static_cast<const BitmapObject&>(*object).surface;
             dc->InvalidateClip();
             return previous;
         }
@@ -312,13 +293,13 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
             Fail(ERROR_INVALID_PARAMETER);
             return nullptr;
     }
-    Retain(h, hdc);
-    Release(previous);
+    RetainSelection(h, hdc);
+    ReleaseSelection(previous);
     return previous;
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) return nullptr;
     switch (type) {
         case OBJ_BITMAP:
@@ -340,7 +321,7 @@ namespace {
 
 template <typename Fn>
 BOOL WithDC(HDC hdc, Fn&& fn) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) {
         Fail(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -373,7 +354,7 @@ BOOL GetPoint(HDC hdc, POINT DcState::*member, LPPOINT out) {
 
 template <typename T>
 T GetValue(HDC hdc, T DcState::*member, T failure) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     return dc == nullptr ? failure : dc->state.*member;
 }
 

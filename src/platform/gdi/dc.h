@@ -76,16 +76,18 @@ struct DeviceContext {
     mutable bool clip_valid_ = false;
 };
 
-// The DC behind a handle, or null for an unknown handle.
-DeviceContext* LookupDC(HDC hdc);
+// The DC behind a handle, or null for an unknown handle. The caller shares
+// its ownership: a DC deleted meanwhile by another thread lives on until
+// the caller lets it go.
+std::shared_ptr<DeviceContext> LookupDC(HDC hdc);
 // The same, with ERROR_INVALID_HANDLE as the last error for an unknown handle.
-DeviceContext* LookupDCOrFail(HDC hdc);
+std::shared_ptr<DeviceContext> LookupDCOrFail(HDC hdc);
 
 // Sets one member of a DC's state and answers its previous value; `failure`
 // for an unknown handle (ERROR_INVALID_HANDLE as the last error).
 template <typename T>
 T ExchangeDCState(HDC hdc, T DcState::*member, T value, T failure) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return failure;
     const T previous = dc->state.*member;
     dc->state.*member = value;

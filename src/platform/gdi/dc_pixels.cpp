@@ -14,7 +14,7 @@ RECT SurfaceRect(const DeviceContext& dc, const RECT& rect) {
 }  // namespace
 
 BOOL LockDCPixels(HDC hdc, const RECT& rect, DCPixels* pixels) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr || pixels == nullptr) return FALSE;
     if (rect.right <= rect.left || rect.bottom <= rect.top) return FALSE;
     const bool screen = dc->kind != DcKind::Memory;
@@ -37,7 +37,7 @@ BOOL LockDCPixels(HDC hdc, const RECT& rect, DCPixels* pixels) {
 }
 
 void UnlockDCPixels(HDC hdc, const RECT& rect) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr || dc->kind == DcKind::Memory) return;
     ReportScreenDamage(*dc, SurfaceRect(*dc, rect));
     ScreenMutex().unlock();

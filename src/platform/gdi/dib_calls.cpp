@@ -114,8 +114,8 @@ void WriteMasks(BITMAPINFO* info, const Surface& bitmap) {
 
 int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info,
               UINT usage) {
-    BitmapObject* object = LookupBitmap(bitmap);
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (object == nullptr || dc == nullptr || info == nullptr ||
         info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -135,7 +135,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
     }
     if (h.biCompression == BI_BITFIELDS) WriteMasks(info, source);
     DibLayout layout;
-    if (!ReadDibInfo(info, DIB_RGB_COLORS, dc, &layout)) {
+    if (!ReadDibInfo(info, DIB_RGB_COLORS, dc.get(), &layout)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -149,16 +149,16 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
     auto target = Surface::Wrap(bits, layout.width, count, layout.format, layout.colours);
     if (!target) return 0;
     const LONG source_top = TopRowOfLines(start, count, height, layout.format.top_down);
-    DeviceContext scratch = ScratchDC(target, dc);
+    DeviceContext scratch = ScratchDC(target, dc.get());
     return CopyWhole(scratch, source, nullptr, 0, source_top, count) ? count : 0;
 }
 
 int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPCVOID bits, const BITMAPINFO* info,
               UINT usage) {
-    BitmapObject* object = LookupBitmap(bitmap);
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     DibLayout layout;
-    if (object == nullptr || bits == nullptr || !ReadDibInfo(info, usage, dc, &layout)) {
+    if (object == nullptr || bits == nullptr || !ReadDibInfo(info, usage, dc.get(), &layout)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -170,16 +170,16 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPCVOID bits, con
         Surface::Wrap(const_cast<void*>(bits), layout.width, count, layout.format, layout.colours);
     if (!source) return 0;
     const LONG dest_top = TopRowOfLines(start, count, height, layout.format.top_down);
-    DeviceContext scratch = ScratchDC(object->surface, dc);
+    DeviceContext scratch = ScratchDC(object->surface, dc.get());
     return CopyWhole(scratch, *source, nullptr, dest_top, 0, count) ? count : 0;
 }
 
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
                       UINT start, UINT lines, LPCVOID bits, const BITMAPINFO* info, UINT usage) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     DibLayout layout;
-    if (dc == nullptr || bits == nullptr || !ReadDibInfo(info, usage, dc, &layout) || lines == 0 ||
-        width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
+    if (dc == nullptr || bits == nullptr || !ReadDibInfo(info, usage, dc.get(), &layout) ||
+        lines == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -208,9 +208,9 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
 
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
                   int src_height, LPCVOID bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     DibLayout layout;
-    if (dc == nullptr || !ReadDibInfo(info, usage, dc, &layout)) {
+    if (dc == nullptr || !ReadDibInfo(info, usage, dc.get(), &layout)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }

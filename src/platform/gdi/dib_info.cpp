@@ -14,8 +14,9 @@ bool ValidBitCount(WORD bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-const PaletteObject* PaletteOf(const DeviceContext* dc) {
-    const PaletteObject* palette = dc != nullptr ? LookupPalette(dc->state.palette) : nullptr;
+std::shared_ptr<const PaletteObject> PaletteOf(const DeviceContext* dc) {
+    std::shared_ptr<const PaletteObject> palette =
+        dc != nullptr ? LookupPalette(dc->state.palette) : nullptr;
     if (palette == nullptr) palette = LookupPalette(GetStockObject(DEFAULT_PALETTE));
     return palette;
 }
@@ -65,7 +66,7 @@ bool ReadDibInfo(const BITMAPINFO* info, UINT usage, const DeviceContext* dc, Di
         const DWORD count = (h.biClrUsed == 0 || h.biClrUsed > limit) ? limit : h.biClrUsed;
         auto colours = std::make_shared<ColourTable>(limit, RGBQUAD{0, 0, 0, 0});
         if (usage == DIB_PAL_COLORS) {
-            const PaletteObject* palette = PaletteOf(dc);
+            const std::shared_ptr<const PaletteObject> palette = PaletteOf(dc);
             const WORD* indices = reinterpret_cast<const WORD*>(DibColours(info));
             for (DWORD i = 0; i < count; ++i) {
                 if (palette == nullptr || indices[i] >= palette->entries.size()) continue;

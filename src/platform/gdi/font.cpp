@@ -77,8 +77,10 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
     return CreateFontIndirectA(&lf);
 }
 
+// The font stays while the DC holds it selected (a selected object is not
+// deleted), and stock fonts stay for ever, so the answer outlives the lookup.
 const RealizedFont& FontForDC(const DeviceContext& dc) {
-    FontObject* object = LookupFont(dc.state.font);
+    std::shared_ptr<FontObject> object = LookupFont(dc.state.font);
     if (!object) object = LookupFont(GetStockObject(SYSTEM_FONT));
     if (!object) {
         static const RealizedFont kNone;

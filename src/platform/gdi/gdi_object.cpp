@@ -11,7 +11,7 @@ namespace {
 // so a stale handle is looked up and refused instead of dereferenced.
 struct HandleTable {
     std::mutex mutex;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<GdiObject>> objects;
     std::uintptr_t next = 0x10000;
 };
 
@@ -20,7 +20,30 @@ HandleTable& Table() {
     return *table;
 }
 
+// The object behind a handle; the caller holds the table's lock.
+GdiObject* Find(HandleTable& table, HGDIOBJ handle) {
+    auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == table.objects.end() ? nullptr : it->second.get();
+}
+
 }  // namespace
+
+// The selection fields of the objects, changed only under the table's lock.
+class SelectionBook {
+  public:
+    static bool Selected(const GdiObject& object) { return object.select_count_ > 0; }
+    static bool HeldElsewhere(const GdiObject& object, HDC owner) {
+        return object.selected_in_ != nullptr && object.selected_in_ != owner;
+    }
+    static void Retain(GdiObject& object, HDC owner) {
+        ++object.select_count_;
+        if (object.Kind() == ObjectKind::Bitmap) object.selected_in_ = owner;
+    }
+    static void Release(GdiObject& object) {
+        if (object.select_count_ == 0) return;
+        if (--object.select_count_ == 0) object.selected_in_ = nullptr;
+    }
+};
 
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     HandleTable& table = Table();
@@ -31,25 +54,49 @@ HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     return reinterpret_cast<HGDIOBJ>(key);
 }
 
-GdiObject* LookupObject(HGDIOBJ handle) {
+std::shared_ptr<GdiObject> LookupObject(HGDIOBJ handle) {
     if (handle == nullptr) return nullptr;
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == table.objects.end() ? nullptr : it->second.get();
+    return it == table.objects.end() ? nullptr : it->second;
 }
 
-bool UnregisterObject(HGDIOBJ handle) {
-    std::unique_ptr<GdiObject> doomed;
+Removal RemoveUnselectedObject(HGDIOBJ handle) {
+    std::shared_ptr<GdiObject> doomed;
     HandleTable& table = Table();
     {
         std::lock_guard lock(table.mutex);
         auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-        if (it == table.objects.end()) return false;
+        if (it == table.objects.end()) return Removal::Unknown;
+        if (it->second->stock) return Removal::Stock;
+        if (SelectionBook::Selected(*it->second)) return Removal::Selected;
         doomed = std::move(it->second);
         table.objects.erase(it);
     }
-    return true;  // destroyed here, outside the lock
+    return Removal::Removed;  // destroyed here (or by its last user), outside the lock
+}
+
+void RetainSelection(HGDIOBJ handle, HDC owner) {
+    HandleTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    if (GdiObject* object = Find(table, handle)) SelectionBook::Retain(*object, owner);
+}
+
+void ReleaseSelection(HGDIOBJ handle) {
+    HandleTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    if (GdiObject* object = Find(table, handle)) SelectionBook::Release(*object);
+}
+
+bool RetainBitmapSelection(HGDIOBJ bitmap, HDC owner) {
+    HandleTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    GdiObject* object = Find(table, bitmap);
+    if (object == nullptr) return false;
+    if (!object->stock && SelectionBook::HeldElsewhere(*object, owner)) return false;
+    SelectionBook::Retain(*object, owner);
+    return true;
 }
 
 int LiveObjectCount() {

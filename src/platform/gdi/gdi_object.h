@@ -1,6 +1,8 @@
 // The GDI handle table: every HGDIOBJ (bitmap, brush, pen, font, region,
 // palette) is a key into one process-wide table of objects. Unknown or
-// deleted handles are answered as invalid, never dereferenced.
+// deleted handles are answered as invalid, never dereferenced. A lookup
+// shares the object's ownership, so an object deleted by another thread
+// meanwhile lives on until the caller lets it go.
 //
 // The pen and font calls create their objects as PenObject and FontObject
 // (or classes derived from them) and register them with RegisterObject.
@@ -25,10 +27,15 @@ class GdiObject {
     virtual ~GdiObject() = default;
     ObjectKind Kind() const { return kind_; }
 
-    bool stock = false;    // never deleted; DeleteObject answers TRUE
-    int select_count = 0;  // DCs (and saved DC states) that hold it selected
+    bool stock = false;  // never deleted; DeleteObject answers TRUE
 
   private:
+    friend class SelectionBook;
+    // DCs (and saved DC states) that hold it selected; kept by the handle
+    // table under its lock, as DCs of any thread select the stock objects.
+    int select_count_ = 0;
+    HDC selected_in_ = nullptr;  // bitmaps: the memory DC holding it
+
     ObjectKind kind_;
 };
 
@@ -36,7 +43,6 @@ struct BitmapObject : GdiObject {
     BitmapObject() : GdiObject(ObjectKind::Bitmap) {}
     std::shared_ptr<Surface> surface;
     bool dib_section = false;
-    HDC selected_in = nullptr;  // the memory DC it is selected into
 };
 
 struct BrushObject : GdiObject {
@@ -80,32 +86,45 @@ struct PaletteObject : GdiObject {
 // Takes ownership and answers the new handle (never null).
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object);
 // The object, or null when the handle is unknown or of another kind.
-GdiObject* LookupObject(HGDIOBJ handle);
+std::shared_ptr<GdiObject> LookupObject(HGDIOBJ handle);
 template <typename T>
-T* LookupAs(HGDIOBJ handle, ObjectKind kind) {
-    GdiObject* object = LookupObject(handle);
-    return object != nullptr && object->Kind() == kind ? static_cast<T*>(object) : nullptr;
+std::shared_ptr<T> LookupAs(HGDIOBJ handle, ObjectKind kind) {
+    std::shared_ptr<GdiObject> object = LookupObject(handle);
+    if (object == nullptr || object->Kind() != kind) return nullptr;
+    return std::static_pointer_cast<T>(std::move(object));
 }
-inline BitmapObject* LookupBitmap(HGDIOBJ h) {
+inline std::shared_ptr<BitmapObject> LookupBitmap(HGDIOBJ h) {
     return LookupAs<BitmapObject>(h, ObjectKind::Bitmap);
 }
-inline BrushObject* LookupBrush(HGDIOBJ h) {
+inline std::shared_ptr<BrushObject> LookupBrush(HGDIOBJ h) {
     return LookupAs<BrushObject>(h, ObjectKind::Brush);
 }
-inline PenObject* LookupPen(HGDIOBJ h) {
+inline std::shared_ptr<PenObject> LookupPen(HGDIOBJ h) {
     return LookupAs<PenObject>(h, ObjectKind::Pen);
 }
-inline FontObject* LookupFont(HGDIOBJ h) {
+inline std::shared_ptr<FontObject> LookupFont(HGDIOBJ h) {
     return LookupAs<FontObject>(h, ObjectKind::Font);
 }
-inline RegionObject* LookupRegion(HGDIOBJ h) {
+inline std::shared_ptr<RegionObject> LookupRegion(HGDIOBJ h) {
     return LookupAs<RegionObject>(h, ObjectKind::Region);
 }
-inline PaletteObject* LookupPalette(HGDIOBJ h) {
+inline std::shared_ptr<PaletteObject> LookupPalette(HGDIOBJ h) {
     return LookupAs<PaletteObject>(h, ObjectKind::Palette);
 }
-// Removes and destroys the object; false when the handle is unknown.
-bool UnregisterObject(HGDIOBJ handle);
+
+// What DeleteObject found.
+enum class Removal { Unknown, Stock, Selected, Removed };
+// Removes the object unless it is a stock object or selected somewhere,
+// in one step, so that no DC selects it in between.
+Removal RemoveUnselectedObject(HGDIOBJ handle);
+
+// Selection counts (a DC never owns what it selects, but an object it
+// holds may not be deleted). Unknown handles are ignored.
+void RetainSelection(HGDIOBJ handle, HDC owner);
+void ReleaseSelection(HGDIOBJ handle);
+// A bitmap is selected into one memory DC at a time: false (and nothing
+// retained) when another DC holds it; stock bitmaps go anywhere.
+bool RetainBitmapSelection(HGDIOBJ bitmap, HDC owner);
 // Number of live objects that are not stock objects (leak checks in tests).
 int LiveObjectCount();
 

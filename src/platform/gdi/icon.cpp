@@ -24,20 +24,20 @@ class IconTable {
 
     HICON Add(const IconObject& icon) {
         std::lock_guard<std::mutex> guard(lock_);
-        auto object = std::make_unique<IconObject>(icon);
+        auto object = std::make_shared<IconObject>(icon);
         HICON handle = reinterpret_cast<HICON>(object.get());
         objects_[handle] = std::move(object);
         return handle;
     }
 
-    IconObject* Find(HICON handle) {
+    std::shared_ptr<IconObject> Find(HICON handle) {
         std::lock_guard<std::mutex> guard(lock_);
         auto it = objects_.find(handle);
-        return it == objects_.end() ? nullptr : it->second.get();
+        return it == objects_.end() ? nullptr : it->second;
     }
 
     bool Remove(HICON handle) {
-        std::unique_ptr<IconObject> object;
+        std::shared_ptr<IconObject> object;
         {
             std::lock_guard<std::mutex> guard(lock_);
             auto it = objects_.find(handle);
@@ -53,7 +53,7 @@ class IconTable {
 
   private:
     std::mutex lock_;
-    std::map<HICON, std::unique_ptr<IconObject>> objects_;
+    std::map<HICON, std::shared_ptr<IconObject>> objects_;
 };
 
 BOOL InvalidIcon() {
@@ -67,7 +67,7 @@ HICON AddIcon(const IconObject& icon) {
     return IconTable::Instance().Add(icon);
 }
 
-IconObject* FindIcon(HICON icon) {
+std::shared_ptr<IconObject> FindIcon(HICON icon) {
     return icon ? IconTable::Instance().Find(icon) : nullptr;
 }
 
@@ -117,7 +117,7 @@ HICON CreateIconIndirect(const ICONINFO* info) {
 }
 
 BOOL GetIconInfo(HICON icon, ICONINFO* info) {
-    IconObject* object = FindIcon(icon);
+    const std::shared_ptr<IconObject> object = FindIcon(icon);
     if (!object) return InvalidIcon();
     if (!info) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -132,7 +132,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
 }
 
 HICON CopyIcon(HICON icon) {
-    IconObject* object = FindIcon(icon);
+    const std::shared_ptr<IconObject> object = FindIcon(icon);
     if (!object) {
         InvalidIcon();
         return nullptr;
@@ -153,12 +153,12 @@ BOOL DestroyCursor(HCURSOR cursor) {
 }
 
 WORD StandardCursorId(HCURSOR cursor) {
-    IconObject* object = FindIcon(IconFromCursor(cursor));
+    const std::shared_ptr<IconObject> object = FindIcon(IconFromCursor(cursor));
     return object && !object->is_icon ? object->standard_id : 0;
 }
 
 BOOL GetIconSize(HICON icon, SIZE* size, POINT* hotspot) {
-    IconObject* object = FindIcon(icon);
+    const std::shared_ptr<IconObject> object = FindIcon(icon);
     if (!object) return InvalidIcon();
     if (size) *size = SIZE{object->width, object->height};
     if (hotspot) *hotspot = object->hotspot;
@@ -184,7 +184,7 @@ std::vector<DWORD> ReadRows(HBITMAP bitmap, LONG width, LONG y0, LONG height) {
 }  // namespace
 
 BOOL GetIconArgb(HICON icon, std::vector<DWORD>* pixels, SIZE* size, POINT* hotspot) {
-    IconObject* object = FindIcon(icon);
+    const std::shared_ptr<IconObject> object = FindIcon(icon);
     if (!object) return InvalidIcon();
     LONG w = object->width, h = object->height;
     std::vector<DWORD> mask = ReadRows(object->mask, w, 0, h);
@@ -230,7 +230,7 @@ void BlitLayer(HDC hdc, HDC mem, HBITMAP bitmap, const RECT& dest, const IconObj
 BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT step,
                 HBRUSH background, UINT flags) {
     (void)step;
-    IconObject* object = FindIcon(icon);
+    const std::shared_ptr<IconObject> object = FindIcon(icon);
     if (!object) return InvalidIcon();
     HDC mem = CreateCompatibleDC(hdc);
     if (!mem) return FALSE;

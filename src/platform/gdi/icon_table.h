@@ -1,6 +1,8 @@
 // The icon and cursor objects behind HICON / HCURSOR handles.
 #pragma once
 
+#include <memory>
+
 #include "platform/gdi/icon.h"
 
 namespace win {
@@ -18,8 +20,9 @@ struct IconObject {
 
 // Takes the bitmaps (no copy) and answers the new handle.
 HICON AddIcon(const IconObject& icon);
-// Null for an unknown handle. The object stays valid until destroyed.
-IconObject* FindIcon(HICON icon);
+// Null for an unknown handle. The caller shares the object's ownership;
+// DestroyIcon deletes its bitmaps at once, so their handles may go stale.
+std::shared_ptr<IconObject> FindIcon(HICON icon);
 
 // A copy of a bitmap in the same format (monochrome stays monochrome).
 HBITMAP CopyBitmap(HBITMAP bitmap);

@@ -55,21 +55,22 @@ int CopyOut(const T& value, int size, LPVOID out) {
 }  // namespace
 
 BOOL DeleteObject(HGDIOBJ h) {
-    GdiObject* object = LookupObject(h);
-    if (object == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
+    switch (RemoveUnselectedObject(h)) {
+        case Removal::Unknown:
+            SetLastError(ERROR_INVALID_HANDLE);
+            return FALSE;
+        case Removal::Selected:
+            SetLastError(ERROR_BUSY);
+            return FALSE;
+        case Removal::Stock:
+        case Removal::Removed:
+            break;
     }
-    if (object->stock) return TRUE;
-    if (object->select_count > 0) {
-        SetLastError(ERROR_BUSY);
-        return FALSE;
-    }
-    return UnregisterObject(h) ? TRUE : FALSE;
+    return TRUE;
 }
 
 DWORD GetObjectType(HGDIOBJ h) {
-    GdiObject* object = LookupObject(h);
+    const std::shared_ptr<GdiObject> object = LookupObject(h);
     if (object == nullptr) return 0;
     switch (object->Kind()) {
         case ObjectKind::Bitmap:
@@ -89,14 +90,14 @@ DWORD GetObjectType(HGDIOBJ h) {
 }
 
 int GetObjectA(HGDIOBJ h, int size, LPVOID out) {
-    GdiObject* object = LookupObject(h);
+    const std::shared_ptr<GdiObject> object = LookupObject(h);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
     switch (object->Kind()) {
         case ObjectKind::Bitmap: {
-            const auto& bitmap = *static_cast<BitmapObject*>(object);
+            const auto& bitmap = static_cast<const BitmapObject&>(*object);
             if (bitmap.dib_section &&
                 (out == nullptr || size >= static_cast<int>(sizeof(DIBSECTION)))) {
                 return CopyOut(SectionOf(bitmap), size, out);
@@ -104,14 +105,14 @@ int GetObjectA(HGDIOBJ h, int size, LPVOID out) {
             return CopyOut(BitmapInfoOf(bitmap), size, out);
         }
         case ObjectKind::Brush:
-            return CopyOut(static_cast<BrushObject*>(object)->logbrush, size, out);
+            return CopyOut(static_cast<BrushObject*>(object.get())->logbrush, size, out);
         case ObjectKind::Pen:
-            return CopyOut(static_cast<PenObject*>(object)->logpen, size, out);
+            return CopyOut(static_cast<PenObject*>(object.get())->logpen, size, out);
         case ObjectKind::Font:
-            return CopyOut(static_cast<FontObject*>(object)->logfont, size, out);
+            return CopyOut(static_cast<FontObject*>(object.get())->logfont, size, out);
         case ObjectKind::Palette: {
             const WORD count =
-                static_cast<WORD>(static_cast<PaletteObject*>(object)->entries.size());
+                static_cast<WORD>(static_cast<PaletteObject*>(object.get())->entries.size());
             return CopyOut(count, size, out);
         }
         case ObjectKind::Region:
@@ -122,14 +123,15 @@ int GetObjectA(HGDIOBJ h, int size, LPVOID out) {
 }
 
 BOOL UnrealizeObject(HGDIOBJ h) {
-    GdiObject* object = LookupObject(h);
+    const std::shared_ptr<GdiObject> object = LookupObject(h);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     // Brushes are aligned to the DC's brush origin each time they are used,
     // so only a palette has anything to forget: its system palette mapping.
-    if (object->Kind() == ObjectKind::Palette) static_cast<PaletteObject*>(object)->mapping.clear();
+    if (object->Kind() == ObjectKind::Palette)
+        static_cast<PaletteObject*>(object.get())->mapping.clear();
     return TRUE;
 }
 

@@ -20,8 +20,8 @@ constexpr WORD kPaletteVersion = 0x300;
 
 std::atomic<SystemPaletteListener> g_palette_listener{nullptr};
 
-PaletteObject* PaletteOrFail(HPALETTE palette) {
-    PaletteObject* object = LookupPalette(palette);
+std::shared_ptr<PaletteObject> PaletteOrFail(HPALETTE palette) {
+    const std::shared_ptr<PaletteObject> object = LookupPalette(palette);
     if (object == nullptr) SetLastError(ERROR_INVALID_HANDLE);
     return object;
 }
@@ -100,27 +100,26 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL force_background) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr || LookupPalette(palette) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     HPALETTE previous = dc->state.palette;
-    if (GdiObject* old = LookupObject(previous))
-        old->select_count = std::max(0, old->select_count - 1);
-    ++LookupPalette(palette)->select_count;
+    ReleaseSelection(previous);
+    RetainSelection(palette, hdc);
     dc->state.palette = palette;
     dc->state.palette_background = force_background != FALSE;
     return previous;
 }
 
 UINT RealizePalette(HDC hdc) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return GDI_ERROR;
     }
-    PaletteObject* palette = LookupPalette(dc->state.palette);
+    const std::shared_ptr<PaletteObject> palette = LookupPalette(dc->state.palette);
     if (palette == nullptr || palette->stock || !PaletteDisplay()) return 0;
     std::shared_ptr<ColourTable> system = DisplayColours();
     UINT taken = 0;
@@ -137,7 +136,7 @@ UINT RealizePalette(HDC hdc) {
 }
 
 UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* out) {
-    PaletteObject* object = PaletteOrFail(palette);
+    const std::shared_ptr<PaletteObject> object = PaletteOrFail(palette);
     if (object == nullptr) return 0;
     const UINT size = static_cast<UINT>(object->entries.size());
     if (out == nullptr) return size;
@@ -148,7 +147,7 @@ UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* o
 }
 
 UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries) {
-    PaletteObject* object = PaletteOrFail(palette);
+    const std::shared_ptr<PaletteObject> object = PaletteOrFail(palette);
     if (object == nullptr || entries == nullptr || object->stock) return 0;
     const UINT size = static_cast<UINT>(object->entries.size());
     if (start >= size) return 0;
@@ -158,7 +157,7 @@ UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEEN
 }
 
 BOOL AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries) {
-    PaletteObject* object = PaletteOrFail(palette);
+    const std::shared_ptr<PaletteObject> object = PaletteOrFail(palette);
     if (object == nullptr || entries == nullptr) return FALSE;
     const UINT size = static_cast<UINT>(object->entries.size());
     if (start >= size) return FALSE;
@@ -180,7 +179,7 @@ BOOL AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY
 }
 
 BOOL ResizePalette(HPALETTE palette, UINT count) {
-    PaletteObject* object = PaletteOrFail(palette);
+    const std::shared_ptr<PaletteObject> object = PaletteOrFail(palette);
     if (object == nullptr || object->stock || count == 0 || count > 0xFFFF) return FALSE;
     object->entries.resize(count, PALETTEENTRY{0, 0, 0, 0});
     object->mapping.clear();
@@ -206,7 +205,7 @@ UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* out)
 }
 
 UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour) {
-    PaletteObject* object = PaletteOrFail(palette);
+    const std::shared_ptr<PaletteObject> object = PaletteOrFail(palette);
     if (object == nullptr || object->entries.empty()) return CLR_INVALID;
     return static_cast<UINT>(NearestColourIndex(
         object->entries.data(), static_cast<int>(object->entries.size()), colour & 0xFFFFFF));

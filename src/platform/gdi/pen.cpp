@@ -79,7 +79,7 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_c
 
 PenStroke StrokeForPen(HPEN pen) {
     PenStroke stroke;
-    const PenObject* object = LookupPen(pen);
+    const std::shared_ptr<const PenObject> object = LookupPen(pen);
     if (!object) return stroke;
     UINT style = object->logpen.lopnStyle;
     if ((style & PS_STYLE_MASK) == PS_NULL) return stroke;

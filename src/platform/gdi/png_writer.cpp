@@ -35,13 +35,13 @@ bool WriteSurfacePng(const Surface& surface, const char* path) {
 }
 
 BOOL WriteDCPng(HDC hdc, LPCSTR path) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr || !dc->surface) return FALSE;
     return WriteSurfacePng(*dc->surface, path) ? TRUE : FALSE;
 }
 
 BOOL WriteBitmapPng(HBITMAP bitmap, LPCSTR path) {
-    BitmapObject* object = LookupBitmap(bitmap);
+    const std::shared_ptr<BitmapObject> object = LookupBitmap(bitmap);
     if (object == nullptr || !object->surface) return FALSE;
     return WriteSurfacePng(*object->surface, path) ? TRUE : FALSE;
 }

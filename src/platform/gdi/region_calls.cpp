@@ -9,8 +9,8 @@ namespace win {
 
 namespace {
 
-RegionObject* RegionOrFail(HRGN rgn) {
-    RegionObject* object = LookupRegion(rgn);
+std::shared_ptr<RegionObject> RegionOrFail(HRGN rgn) {
+    const std::shared_ptr<RegionObject> object = LookupRegion(rgn);
     if (object == nullptr) SetLastError(ERROR_INVALID_HANDLE);
     return object;
 }
@@ -57,21 +57,21 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 }
 
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (object == nullptr) return FALSE;
     object->region.SetRect(NormalizedRect(RECT{left, top, right, bottom}));
     return TRUE;
 }
 
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
-    RegionObject* out = RegionOrFail(dest);
-    RegionObject* a = RegionOrFail(src1);
+    const std::shared_ptr<RegionObject> out = RegionOrFail(dest);
+    const std::shared_ptr<RegionObject> a = RegionOrFail(src1);
     if (out == nullptr || a == nullptr) return ERROR;
     if (mode == RGN_COPY) {
         out->region = a->region;
         return out->region.Complexity();
     }
-    RegionObject* b = RegionOrFail(src2);
+    const std::shared_ptr<RegionObject> b = RegionOrFail(src2);
     if (b == nullptr) return ERROR;
     Region::Op op;
     switch (mode) {
@@ -96,33 +96,33 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
 }
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (object == nullptr) return ERROR;
     object->region.Offset(dx, dy);
     return object->region.Complexity();
 }
 
 BOOL PtInRegion(HRGN rgn, int x, int y) {
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     return object != nullptr && object->region.Contains(x, y) ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN rgn, const RECT* rect) {
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (object == nullptr || rect == nullptr) return FALSE;
     return object->region.Intersects(NormalizedRect(*rect)) ? TRUE : FALSE;
 }
 
 int GetRgnBox(HRGN rgn, LPRECT out) {
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (object == nullptr || out == nullptr) return ERROR;
     *out = object->region.Box();
     return object->region.Complexity();
 }
 
 BOOL EqualRgn(HRGN a, HRGN b) {
-    RegionObject* ra = RegionOrFail(a);
-    RegionObject* rb = RegionOrFail(b);
+    const std::shared_ptr<RegionObject> ra = RegionOrFail(a);
+    const std::shared_ptr<RegionObject> rb = RegionOrFail(b);
     if (ra == nullptr || rb == nullptr) return ERROR;
     return ra->region == rb->region ? TRUE : FALSE;
 }
@@ -130,8 +130,8 @@ BOOL EqualRgn(HRGN a, HRGN b) {
 namespace {
 
 BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr) return FALSE;
     const Region region = ToSurface(*dc, object->region);
     PaintRegion(*dc, region, pattern != nullptr ? *pattern : Pattern{}, rop);
@@ -142,7 +142,7 @@ BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
 }  // namespace
 
 BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     if (LookupBrush(brush) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -153,7 +153,7 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PaintRgn(HDC hdc, HRGN rgn) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const Pattern pattern = PatternForBrush(*dc, dc->state.brush);
     return PaintRegionWith(hdc, rgn, &pattern, Rop3FromRop2(dc->state.rop2));
@@ -164,8 +164,8 @@ BOOL InvertRgn(HDC hdc, HRGN rgn) {
 }
 
 BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr || LookupBrush(brush) == nullptr) return FALSE;
     if (width < 1 || height < 1) return FALSE;
     // The frame is the region minus the region shrunk by width x height:
@@ -189,7 +189,7 @@ BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
 }
 
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (rgn == nullptr) {
         if (mode != RGN_COPY) {
@@ -200,7 +200,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
         dc->InvalidateClip();
         return ClipComplexity(*dc);
     }
-    RegionObject* object = RegionOrFail(rgn);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (object == nullptr) return ERROR;
     Region next;
     switch (mode) {
@@ -233,7 +233,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::And);
@@ -242,7 +242,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::Diff);
@@ -251,7 +251,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (dc->state.clip) {
         dc->state.clip->Offset(dx, dy);
@@ -261,7 +261,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 }
 
 int GetClipBox(HDC hdc, LPRECT out) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr || out == nullptr) return ERROR;
     const Region& clip = dc->EffectiveClip();
     RECT box = clip.Box();
@@ -271,8 +271,8 @@ int GetClipBox(HDC hdc, LPRECT out) {
 }
 
 int GetClipRgn(HDC hdc, HRGN out) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
-    RegionObject* object = RegionOrFail(out);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<RegionObject> object = RegionOrFail(out);
     if (dc == nullptr || object == nullptr) return -1;
     if (!dc->state.clip) return 0;
     object->region = *dc->state.clip;
@@ -280,14 +280,14 @@ int GetClipRgn(HDC hdc, HRGN out) {
 }
 
 BOOL PtVisible(HDC hdc, int x, int y) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const POINT p = dc->ToSurface(POINT{x, y});
     return dc->EffectiveClip().Contains(p.x, p.y) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC hdc, const RECT* rect) {
-    DeviceContext* dc = LookupDCOrFail(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
     if (dc == nullptr || rect == nullptr) return FALSE;
     const RECT r = OffsetRectBy(NormalizedRect(*rect), dc->OffsetX(), dc->OffsetY());
     return dc->EffectiveClip().Intersects(r) ? TRUE : FALSE;

@@ -44,7 +44,7 @@ HGDIOBJ MakeFont(int index) {
     StockFontMaker maker = g_font_maker.load();
     if (maker != nullptr) {
         HGDIOBJ made = maker(index);
-        if (GdiObject* object = LookupObject(made)) {
+        if (const std::shared_ptr<GdiObject> object = LookupObject(made)) {
             object->stock = true;
             return made;
         }

@@ -90,7 +90,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
         flags |= StyleFlags(*w);
     }
     // The caller keeps its region: it is copied, never deleted here.
-    const RegionObject* given = clip != nullptr ? LookupRegion(clip) : nullptr;
+    const std::shared_ptr<const RegionObject> given = LookupRegion(clip);
     if (given != nullptr && (flags & DCX_INTERSECTRGN) != 0) {
         return MakeWindowDC(hwnd, flags, &given->region);
     }
@@ -206,7 +206,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
     Region exposed =
         Region::Combine(Region(OffsetRectBy(area, origin.x, origin.y)), moved, Region::Op::Diff);
     exposed.Offset(-origin.x, -origin.y);
-    if (RegionObject* out = LookupRegion(update)) out->region = exposed;
+    if (const std::shared_ptr<RegionObject> out = LookupRegion(update)) out->region = exposed;
     if (update_rect != nullptr) *update_rect = exposed.Box();
     if ((flags & SW_INVALIDATE) != 0) {
         Region local = exposed;
@@ -233,7 +233,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
 
 BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
               LPRECT update_rect) {
-    DeviceContext* dc = LookupDC(hdc);
+    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
     if (dc == nullptr || scroll == nullptr) return FALSE;
     RECT area = *scroll;
     if (clip != nullptr) area = IntersectRects(area, *clip);
@@ -247,7 +247,7 @@ BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRG
     CopySurfacePixels(dc->surface.get(), copy_from, dx, dy, dc->surface == ScreenSurface());
     Region exposed = Region::Combine(Region(surface_area), moved, Region::Op::Diff);
     exposed.Offset(-dc->OffsetX(), -dc->OffsetY());
-    if (RegionObject* out = LookupRegion(update)) out->region = exposed;
+    if (const std::shared_ptr<RegionObject> out = LookupRegion(update)) out->region = exposed;
     if (update_rect != nullptr) *update_rect = exposed.Box();
     return TRUE;
 }

@@ -59,7 +59,7 @@ HBRUSH GetSysColorBrush(int index) {
     HBRUSH& brush = brushes[static_cast<size_t>(index)];
     if (brush == nullptr || LookupBrush(brush) == nullptr) {
         brush = CreateSolidBrush(kColours[static_cast<size_t>(index)]);
-        if (BrushObject* object = LookupBrush(brush)) object->stock = true;
+        if (const std::shared_ptr<BrushObject> object = LookupBrush(brush)) object->stock = true;
     }
     return brush;
 }

@@ -140,7 +140,7 @@ void SendFramePaint(HWND hwnd) {
     const POINT origin = WindowOrigin(*w);
     screen.Offset(origin.x, origin.y);
     HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-    if (RegionObject* object = LookupRegion(rgn)) object->region = screen;
+    if (const std::shared_ptr<RegionObject> object = LookupRegion(rgn)) object->region = screen;
     SendTo(hwnd, WM_NCPAINT, reinterpret_cast<WPARAM>(rgn), 0);
     DeleteObject(rgn);
     if (Window* again = FindWin(hwnd)) {
@@ -157,7 +157,8 @@ namespace {
 Region LocalArea(const Window& w, const RECT* rect, HRGN rgn, UINT flags) {
     Region area;
     if (rgn != nullptr) {
-        if (const RegionObject* object = LookupRegion(rgn)) area = object->region;
+        if (const std::shared_ptr<const RegionObject> object = LookupRegion(rgn))
+            area = object->region;
     } else if (rect != nullptr) {
         area = Region(NormalizedRect(*rect));
     } else {
@@ -236,7 +237,7 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT out, BOOL erase) {
 
 int GetUpdateRgn(HWND hwnd, HRGN out, BOOL erase) {
     Window* w = WinOrFail(hwnd);
-    RegionObject* target = LookupRegion(out);
+    const std::shared_ptr<RegionObject> target = LookupRegion(out);
     if (w == nullptr || target == nullptr) return ERROR;
     Region in_client = Region::Combine(w->update, Region(w->client), Region::Op::And);
     in_client.Offset(-w->client.left, -w->client.top);
