@@ -81,6 +81,13 @@ class ConcurrentDrawingTest : public HeadlessFixture {
         win::ReleaseDC(drawn_, hdc);
     }
 
+    // Shows the whole screen, as after an exposure: the present reads every
+    // pixel, the sparkle's among them.
+    static void PresentWholeScreen() {
+        win::MarkScreenDirty(win::RECT{0, 0, kScreenWidth, kScreenHeight});
+        win::PresentScreen();
+    }
+
     static win::BYTE Shade(int round) { return static_cast<win::BYTE>(0x40 + round % 64); }
 
     static void WritePixels(win::HDC hdc, int round) {
@@ -108,7 +115,7 @@ TEST_F(ConcurrentDrawingTest, TheInterfaceDrawsAndPresentsWhileASparkleRuns) {
     int round = 0;
     do {
         DrawRound(round++);
-        win::PresentScreen();
+        PresentWholeScreen();
     } while (!WaitForSparkles(0));
     ASSERT_TRUE(WaitForSparkles(5000));
     win::PresentScreen();
@@ -123,3 +130,25 @@ TEST_F(ConcurrentDrawingTest, TheInterfaceDrawsAndPresentsWhileASparkleRuns) {
 }
 
 }  // namespace
+
+TEST_F(ConcurrentDrawingTest, TheDisplayIsRemadeWhileASparkleRuns) {
+    const std::vector<win::COLORREF> before = Pixels(0, 0, 150, 150);
+    ASSERT_EQ(Sparkle(sparkling_, 60, 60, 300, 0), 1);
+    do {
+        // A new, black screen of the same format; every context moves onto it.
+        ASSERT_TRUE(win::SetDisplayDepth(32));
+        PresentWholeScreen();
+    } while (!WaitForSparkles(0));
+
+    // The sparkle put back what it saved, from the old screen or the new one.
+    const std::vector<win::COLORREF> after = Pixels(0, 0, 150, 150);
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 150; ++x) {
+            const size_t i = static_cast<size_t>(y) * 150 + x;
+            const bool inBurst = x >= 45 && x < 77 && y >= 45 && y < 77;
+            if (inBurst && after[i] == before[i]) continue;
+            ASSERT_EQ(after[i], win::RGB(0, 0, 0)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(lock_.Count(), 0);
+}

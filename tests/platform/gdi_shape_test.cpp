@@ -90,10 +90,6 @@ class ShapeTest : public testing::Test {
     int w_ = 0, h_ = 0;
 };
 
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 TEST_F(ShapeTest, LineEndPointsInAllOctantsAreExcluded) {
     const POINT targets[] = {{14, 10}, {14, 5}, {11, 1}, {4, 1},
                              {1, 6},   {1, 11}, {5, 14}, {10, 14}};

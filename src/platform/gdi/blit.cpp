@@ -305,7 +305,7 @@ namespace {
 
 BOOL BlitBetween(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
                  int src_width, int src_height, DWORD rop) {
-    const std::shared_ptr<DeviceContext> target = LookupDC(dest);
+    const DrawingDC target = LookupDrawingDC(dest);
     if (target == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -316,20 +316,19 @@ BOOL BlitBetween(HDC dest, int x, int y, int width, int height, HDC src, int src
     request.width = width;
     request.height = height;
     request.rop = rop;
-    if (RopUsesSource(Rop3Index(rop))) {
-        const std::shared_ptr<DeviceContext> source = LookupDC(src);
-        if (source == nullptr || !source->surface) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return FALSE;
-        }
-        const POINT p = source->ToSurface(POINT{src_x, src_y});
-        request.source = source->surface.get();
-        request.source_dc = source.get();
-        request.src_x = p.x;
-        request.src_y = p.y;
-        request.src_width = src_width;
-        request.src_height = src_height;
+    if (!RopUsesSource(Rop3Index(rop))) return Blit(*target, request);
+    const DrawingDC source = LookupDrawingDC(src);
+    if (source == nullptr || !source->surface) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
     }
+    const POINT p = source->ToSurface(POINT{src_x, src_y});
+    request.source = source->surface.get();
+    request.source_dc = source.get();
+    request.src_x = p.x;
+    request.src_y = p.y;
+    request.src_width = src_width;
+    request.src_height = src_height;
     return Blit(*target, request);
 }
 

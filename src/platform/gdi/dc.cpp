@@ -84,8 +84,8 @@ void Fail(DWORD error) {
 }  // namespace
 
 const Region& DeviceContext::EffectiveClip() const {
-    if (clip_valid_) return effective_clip_;
     const RECT bounds = surface ? surface->Bounds() : RECT{0, 0, 0, 0};
+    if (clip_valid_ && SameRect(bounds, clip_bounds_)) return effective_clip_;
     Region clip(bounds);
     if (visible) clip = Region::Combine(clip, *visible, Region::Op::And);
     if (state.clip) {
@@ -94,6 +94,7 @@ const Region& DeviceContext::EffectiveClip() const {
         clip = Region::Combine(clip, app, Region::Op::And);
     }
     effective_clip_ = std::move(clip);
+    clip_bounds_ = bounds;
     clip_valid_ = true;
     return effective_clip_;
 }
@@ -112,14 +113,28 @@ std::shared_ptr<DeviceContext> LookupDCOrFail(HDC hdc) {
     return dc;
 }
 
+DrawingDC::DrawingDC(std::shared_ptr<DeviceContext> dc)
+    : dc_(std::move(dc)), screen_lock_(ScreenMutex(), std::defer_lock) {
+    if (dc_ != nullptr && dc_->kind != DcKind::Memory) screen_lock_.lock();
+}
+
+DrawingDC LookupDrawingDC(HDC hdc) {
+    return DrawingDC(LookupDC(hdc));
+}
+
+DrawingDC LookupDrawingDCOrFail(HDC hdc) {
+    return DrawingDC(LookupDCOrFail(hdc));
+}
+
 void RetargetScreenDCs() {
+    // Drawing calls read a screen DC's surface under the screen lock. The
+    // cached clips notice the new surface's bounds themselves.
+    std::lock_guard screen_lock(ScreenMutex());
     std::shared_ptr<Surface> screen = ScreenSurface();
     DcTable& table = Dcs();
     std::lock_guard lock(table.mutex);
     for (auto& [key, dc] : table.dcs) {
-        if (dc->kind == DcKind::Memory) continue;
-        dc->surface = screen;
-        dc->InvalidateClip();
+        if (dc->kind != DcKind::Memory) dc->surface = screen;
     }
 }
 

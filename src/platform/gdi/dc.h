@@ -67,12 +67,13 @@ struct DeviceContext {
 
     // Where drawing may land, in surface coordinates (visible region, clip
     // region and surface bounds). Cached; call InvalidateClip after changing
-    // surface, origin, visible or state.clip.
+    // origin, visible or state.clip (a surface of other bounds is noticed).
     const Region& EffectiveClip() const;
     void InvalidateClip() { clip_valid_ = false; }
 
   private:
     mutable Region effective_clip_;
+    mutable RECT clip_bounds_{0, 0, 0, 0};  // the surface's bounds when it was made
     mutable bool clip_valid_ = false;
 };
 
@@ -82,6 +83,27 @@ struct DeviceContext {
 std::shared_ptr<DeviceContext> LookupDC(HDC hdc);
 // The same, with ERROR_INVALID_HANDLE as the last error for an unknown handle.
 std::shared_ptr<DeviceContext> LookupDCOrFail(HDC hdc);
+
+// A DC looked up by a call that reads or writes its surface or its clip. A
+// screen or window DC keeps the screen lock for as long as this lives: other
+// threads draw on the screen, and RetargetScreenDCs moves such DCs onto a
+// new screen surface. Memory DCs take no lock.
+class DrawingDC {
+  public:
+    explicit DrawingDC(std::shared_ptr<DeviceContext> dc);
+    DeviceContext* get() const { return dc_.get(); }
+    DeviceContext* operator->() const { return dc_.get(); }
+    DeviceContext& operator*() const { return *dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+    friend bool operator==(const DrawingDC& d, std::nullptr_t) { return d.dc_ == nullptr; }
+
+  private:
+    std::shared_ptr<DeviceContext> dc_;
+    std::unique_lock<std::recursive_mutex> screen_lock_;
+};
+// LookupDC / LookupDCOrFail for drawing.
+DrawingDC LookupDrawingDC(HDC hdc);
+DrawingDC LookupDrawingDCOrFail(HDC hdc);
 
 // Sets one member of a DC's state and answers its previous value; `failure`
 // for an unknown handle (ERROR_INVALID_HANDLE as the last error).

@@ -176,7 +176,7 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPCVOID bits, con
 
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
                       UINT start, UINT lines, LPCVOID bits, const BITMAPINFO* info, UINT usage) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     DibLayout layout;
     if (dc == nullptr || bits == nullptr || !ReadDibInfo(info, usage, dc.get(), &layout) ||
         lines == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
@@ -208,7 +208,7 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
 
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
                   int src_height, LPCVOID bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     DibLayout layout;
     if (dc == nullptr || !ReadDibInfo(info, usage, dc.get(), &layout)) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -26,9 +26,10 @@ constexpr PALETTEENTRY kVga16[16] = {
 
 struct Display {
     std::recursive_mutex mutex;
-    int bits = 32;
-    int width = 1024;
-    int height = 768;
+    // Changed under the mutex, read without it by any drawing thread.
+    std::atomic<int> bits{32};
+    std::atomic<int> width{1024};
+    std::atomic<int> height{768};
     std::shared_ptr<ColourTable> colours;
     std::shared_ptr<Surface> screen;
     std::atomic<ScreenDamageListener> damage_listener{nullptr};

@@ -18,14 +18,14 @@ bool Reachable(const DeviceContext& dc, int x, int y, POINT* out) {
 }  // namespace
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     POINT p;
     if (dc == nullptr || !Reachable(*dc, x, y, &p)) return CLR_INVALID;
     return dc->surface->ColourOf(dc->surface->PixelValue(p.x, p.y));
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return CLR_INVALID;
@@ -43,7 +43,7 @@ BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
 }
 
 COLORREF GetNearestColor(HDC hdc, COLORREF colour) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (dc == nullptr || !dc->surface) {
         SetLastError(ERROR_INVALID_HANDLE);
         return CLR_INVALID;

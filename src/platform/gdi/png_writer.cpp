@@ -35,7 +35,7 @@ bool WriteSurfacePng(const Surface& surface, const char* path) {
 }
 
 BOOL WriteDCPng(HDC hdc, LPCSTR path) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (dc == nullptr || !dc->surface) return FALSE;
     return WriteSurfacePng(*dc->surface, path) ? TRUE : FALSE;
 }

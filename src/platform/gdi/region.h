@@ -87,6 +87,7 @@ void Region::ForEachRectIn(const RECT& bounds, Fn&& fn) const {
 bool RectEmpty(const RECT& r);
 RECT IntersectRects(const RECT& a, const RECT& b);
 RECT OffsetRectBy(const RECT& r, LONG dx, LONG dy);
+bool SameRect(const RECT& a, const RECT& b);
 // Puts left <= right and top <= bottom.
 RECT NormalizedRect(const RECT& r);
 

@@ -130,7 +130,7 @@ BOOL EqualRgn(HRGN a, HRGN b) {
 namespace {
 
 BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr) return FALSE;
     const Region region = ToSurface(*dc, object->region);
@@ -142,7 +142,7 @@ BOOL PaintRegionWith(HDC hdc, HRGN rgn, const Pattern* pattern, BYTE rop) {
 }  // namespace
 
 BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     if (LookupBrush(brush) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -153,7 +153,7 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PaintRgn(HDC hdc, HRGN rgn) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const Pattern pattern = PatternForBrush(*dc, dc->state.brush);
     return PaintRegionWith(hdc, rgn, &pattern, Rop3FromRop2(dc->state.rop2));
@@ -164,7 +164,7 @@ BOOL InvertRgn(HDC hdc, HRGN rgn) {
 }
 
 BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     const std::shared_ptr<RegionObject> object = RegionOrFail(rgn);
     if (dc == nullptr || object == nullptr || LookupBrush(brush) == nullptr) return FALSE;
     if (width < 1 || height < 1) return FALSE;
@@ -189,7 +189,7 @@ BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
 }
 
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (rgn == nullptr) {
         if (mode != RGN_COPY) {
@@ -233,7 +233,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::And);
@@ -242,7 +242,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     const Region rect(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     dc->state.clip = Region::Combine(CurrentClip(*dc), rect, Region::Op::Diff);
@@ -251,7 +251,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return ERROR;
     if (dc->state.clip) {
         dc->state.clip->Offset(dx, dy);
@@ -261,7 +261,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 }
 
 int GetClipBox(HDC hdc, LPRECT out) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr || out == nullptr) return ERROR;
     const Region& clip = dc->EffectiveClip();
     RECT box = clip.Box();
@@ -271,7 +271,7 @@ int GetClipBox(HDC hdc, LPRECT out) {
 }
 
 int GetClipRgn(HDC hdc, HRGN out) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     const std::shared_ptr<RegionObject> object = RegionOrFail(out);
     if (dc == nullptr || object == nullptr) return -1;
     if (!dc->state.clip) return 0;
@@ -280,14 +280,14 @@ int GetClipRgn(HDC hdc, HRGN out) {
 }
 
 BOOL PtVisible(HDC hdc, int x, int y) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr) return FALSE;
     const POINT p = dc->ToSurface(POINT{x, y});
     return dc->EffectiveClip().Contains(p.x, p.y) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC hdc, const RECT* rect) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (dc == nullptr || rect == nullptr) return FALSE;
     const RECT r = OffsetRectBy(NormalizedRect(*rect), dc->OffsetX(), dc->OffsetY());
     return dc->EffectiveClip().Intersects(r) ? TRUE : FALSE;

@@ -57,7 +57,7 @@ RECT PenBox(const RECT& box, const PenStroke& stroke) {
 }
 
 BOOL DrawShape(HDC hdc, ShapeRequest shape) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -109,7 +109,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_wid
 }
 
 BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;

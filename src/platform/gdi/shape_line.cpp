@@ -20,7 +20,7 @@ std::vector<POINT> SurfacePoints(const ShapePainter& painter, const POINT* point
 }  // namespace
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (old) *old = dc->state.current_pos;
     dc->state.current_pos = POINT{x, y};
@@ -28,7 +28,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
 }
 
 BOOL LineTo(HDC hdc, int x, int y) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     POINT path[2] = {dc->state.current_pos, POINT{x, y}};
     dc->state.current_pos = path[1];
@@ -40,7 +40,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 }
 
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!points || count < 2) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -54,7 +54,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 }
 
 BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!points || count == 0) return FALSE;
     std::vector<POINT> path;

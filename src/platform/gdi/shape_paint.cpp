@@ -7,9 +7,7 @@
 namespace win {
 
 ShapePainter::ShapePainter(DeviceContext& dc)
-    : dc_(dc), stroke_(StrokeForPen(dc.state.pen)), rop3_(Rop3FromRop2(dc.state.rop2)) {
-    if (dc.kind != DcKind::Memory) screen_lock_.emplace(ScreenMutex());
-}
+    : dc_(dc), stroke_(StrokeForPen(dc.state.pen)), rop3_(Rop3FromRop2(dc.state.rop2)) {}
 
 ShapePainter::~ShapePainter() {
     if (!RectEmpty(touched_)) ReportScreenDamage(dc_, touched_);

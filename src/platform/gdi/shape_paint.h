@@ -1,10 +1,7 @@
 // Shared by the line, shape and text calls: painting pixel runs on a DC with
-// the pen or brush and the DC's mix mode, under the screen lock, reporting
-// the touched area once at the end.
+// the pen or brush and the DC's mix mode, reporting the touched area once at
+// the end. The caller holds the DC as a DrawingDC (the screen lock).
 #pragma once
-
-#include <mutex>
-#include <optional>
 
 #include "platform/gdi/paint.h"
 #include "platform/gdi/pen.h"
@@ -41,7 +38,6 @@ class ShapePainter {
 
   private:
     DeviceContext& dc_;
-    std::optional<std::unique_lock<std::recursive_mutex>> screen_lock_;
     PenStroke stroke_;
     BYTE rop3_;
     RECT touched_{0, 0, 0, 0};

@@ -24,15 +24,15 @@ HBRUSH ResolveBrush(HBRUSH brush) {
     return provider ? provider(static_cast<int>(value - 1)) : nullptr;
 }
 
-std::shared_ptr<DeviceContext> DcFor(HDC hdc, const RECT* rect) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+DrawingDC DcFor(HDC hdc, const RECT* rect) {
+    DrawingDC dc = LookupDrawingDC(hdc);
     if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
+        return dc;
     }
     if (!rect) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return DrawingDC(nullptr);
     }
     return dc;
 }
@@ -69,7 +69,7 @@ SpanList RectSpans(const RECT& r) {
 }  // namespace
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    const std::shared_ptr<DeviceContext> dc = DcFor(hdc, rect);
+    const DrawingDC dc = DcFor(hdc, rect);
     if (!dc) return 0;
     if (RectEmpty(*rect) || !dc->surface) return 1;
     ShapePainter painter(*dc);
@@ -79,7 +79,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    const std::shared_ptr<DeviceContext> dc = DcFor(hdc, rect);
+    const DrawingDC dc = DcFor(hdc, rect);
     if (!dc) return 0;
     if (rect->right < rect->left || rect->bottom < rect->top) return 0;
     if (RectEmpty(*rect) || !dc->surface) return 1;
@@ -96,7 +96,7 @@ void SetSystemColourBrushProvider(SystemColourBrushProvider provider) {
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect) {
-    const std::shared_ptr<DeviceContext> dc = DcFor(hdc, rect);
+    const DrawingDC dc = DcFor(hdc, rect);
     if (!dc) return FALSE;
     if (RectEmpty(*rect) || !dc->surface) return TRUE;
     ShapePainter painter(*dc);
@@ -105,7 +105,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
 }
 
 BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
-    const std::shared_ptr<DeviceContext> dc = DcFor(hdc, rect);
+    const DrawingDC dc = DcFor(hdc, rect);
     if (!dc) return FALSE;
     if (RectEmpty(*rect) || !dc->surface) return TRUE;
     ShapePainter painter(*dc);

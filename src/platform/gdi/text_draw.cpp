@@ -48,7 +48,7 @@ void DrawLayout(DeviceContext& dc, const TextLayout& layout, const RECT& box, UI
 }  // namespace
 
 int DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;

@@ -29,7 +29,7 @@ UINT SetTextAlign(HDC hdc, UINT align) {
 }
 
 UINT GetTextAlign(HDC hdc) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     return dc ? dc->state.text_align : GDI_ERROR;
 }
 
@@ -38,13 +38,13 @@ int SetTextCharacterExtra(HDC hdc, int extra) {
 }
 
 int GetTextCharacterExtra(HDC hdc) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     return dc ? dc->state.text_char_extra : static_cast<int>(0x80000000u);
 }
 
 BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                  const INT* dx) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (count > 0 && !text) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -69,7 +69,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
 }
 
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!size || count < 0 || (count > 0 && !text)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -84,7 +84,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
 BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int count, int max_extent, LPINT fit, LPINT dx,
                            LPSIZE size) {
     if (!GetTextExtentPoint32A(hdc, text, count, size)) return FALSE;
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     const RealizedFont& font = FontForDC(*dc);
     LONG extent = 0;
     int fitting = 0;
@@ -98,7 +98,7 @@ BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int count, int max_extent, LPIN
 }
 
 BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!widths || first > last || last > 0xFF) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -113,7 +113,7 @@ BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
 }
 
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return FALSE;
     if (!tm) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -150,7 +150,7 @@ BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
 }
 
 int GetTextFaceA(HDC hdc, int count, LPSTR face) {
-    const std::shared_ptr<DeviceContext> dc = LookupDCOrFail(hdc);
+    const DrawingDC dc = LookupDrawingDCOrFail(hdc);
     if (!dc) return 0;
     const std::string& name = FontForDC(*dc).face_name;
     if (!face) return static_cast<int>(name.size()) + 1;

@@ -1,7 +1,6 @@
 #include "platform/gdi/text_run.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 
 #include "platform/gdi/glyph_paint.h"
@@ -40,7 +39,6 @@ RunGeometry PlaceRun(const FontFaceMetrics& m, LONG x, LONG y, UINT align, LONG 
 class RunPainter {
   public:
     RunPainter(DeviceContext& dc, const TextRun& run) : dc_(dc), run_(run) {
-        if (dc.kind != DcKind::Memory) lock_.emplace(ScreenMutex());
         if (run.clip) clip_ = ToSurface(*run.clip);
     }
 
@@ -88,7 +86,6 @@ class RunPainter {
 
     DeviceContext& dc_;
     const TextRun& run_;
-    std::optional<std::unique_lock<std::recursive_mutex>> lock_;
     std::optional<RECT> clip_;
     RECT touched_{0, 0, 0, 0};
 };

@@ -24,7 +24,7 @@ LONG TextRunWidth(const DeviceContext& dc, const RealizedFont& font, const char*
                   std::size_t length, const INT* advances);
 
 // Draws the run with its reference point (by align) at logical (x, y) and
-// answers the run's width.
+// answers the run's width. The caller holds the DC as a DrawingDC.
 LONG DrawTextRun(DeviceContext& dc, LONG x, LONG y, const TextRun& run);
 
 }  // namespace win

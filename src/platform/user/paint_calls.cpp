@@ -233,7 +233,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
 
 BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
               LPRECT update_rect) {
-    const std::shared_ptr<DeviceContext> dc = LookupDC(hdc);
+    const DrawingDC dc = LookupDrawingDC(hdc);
     if (dc == nullptr || scroll == nullptr) return FALSE;
     RECT area = *scroll;
     if (clip != nullptr) area = IntersectRects(area, *clip);
