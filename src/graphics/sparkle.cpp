@@ -1,8 +1,8 @@
 #include "graphics/sparkle.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "foundation/random_int.h"
@@ -256,37 +256,58 @@ void RunBurst(const Request& request) {
     }
 }
 
-// Background sparkles still running, and an event set while there are none.
-std::atomic<int> gRunning{0};
-
 win::HANDLE IdleEvent() {
     static const win::HANDLE idle = win::CreateEventA(nullptr, win::TRUE, win::TRUE, nullptr);
     return idle;
 }
 
-void Finish(const Request& request) {
-    if (request.lock != nullptr) {
-        request.lock->ClearFlags(PauseLock::kSparkleRunning);
-        if (request.ownsLock) request.lock->Release();
+// Background sparkles still running. The count, the idle event and the
+// pause lock's sparkle-running flag change together under one lock, so both
+// tell exactly whether one runs: a sparkle ending as another starts can
+// neither set the event nor clear the flag after the start reset or set it.
+class RunningSparkles {
+  public:
+    void Add(PauseLock& pause) {
+        std::lock_guard lock(mutex_);
+        if (count_++ == 0) win::ResetEvent(IdleEvent());
+        pause.SetFlags(PauseLock::kSparkleRunning);
     }
+    void Remove(PauseLock& pause) {
+        std::lock_guard lock(mutex_);
+        if (--count_ > 0) return;
+        pause.ClearFlags(PauseLock::kSparkleRunning);
+        win::SetEvent(IdleEvent());
+    }
+
+  private:
+    std::mutex mutex_;
+    int count_ = 0;
+};
+
+RunningSparkles& Running() {
+    static RunningSparkles* running = new RunningSparkles;  // sparkle threads may outlive main
+    return *running;
+}
+
+void Finish(const Request& request) {
+    if (request.ownsLock) request.lock->Release();
+    Running().Remove(*request.lock);
 }
 
 win::DWORD SparkleThread(win::LPVOID parameter) {
     std::unique_ptr<Request> request(static_cast<Request*>(parameter));
     RunBurst(*request);
     Finish(*request);
-    if (--gRunning == 0) win::SetEvent(IdleEvent());
     return 0;
 }
 
 bool StartThread(const Request& request) {
-    win::ResetEvent(IdleEvent());
-    ++gRunning;
+    Running().Add(*request.lock);
     auto* copy = new Request(request);
     const win::HANDLE thread = win::CreateThread(nullptr, 0, SparkleThread, copy, 0, nullptr);
     if (thread == nullptr) {
         delete copy;
-        if (--gRunning == 0) win::SetEvent(IdleEvent());
+        Finish(request);
         return false;
     }
     win::CloseHandle(thread);
@@ -307,10 +328,7 @@ int Sparkle(win::HWND window, int x, int y, win::DWORD duration, unsigned flags)
     // Nobody is left to hurry once the wait is over.
     if ((flags & kSparkleHurry) != 0) lock->ClearFlags(PauseLock::kHurry);
     request.lock = lock;
-    lock->SetFlags(PauseLock::kSparkleRunning);
-    if (StartThread(request)) return 1;
-    Finish(request);
-    return 0;
+    return StartThread(request) ? 1 : 0;
 }
 
 bool WaitForSparkles(win::DWORD timeout) {
