@@ -84,10 +84,14 @@ void InstallWindowDCProvider() {
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     if (hwnd == nullptr) hwnd = DesktopHandle();
-    const Window* w = WinOrFail(hwnd);
-    if (w == nullptr) return nullptr;
-    if ((flags & (DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS)) == 0 && (flags & DCX_WINDOW) == 0) {
-        flags |= StyleFlags(*w);
+    {
+        // Drawing threads get DCs too: the record is read under the table's lock.
+        std::lock_guard lock(WindowTableMutex());
+        const Window* w = WinOrFail(hwnd);
+        if (w == nullptr) return nullptr;
+        if ((flags & (DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS)) == 0 && (flags & DCX_WINDOW) == 0) {
+            flags |= StyleFlags(*w);
+        }
     }
     // The caller keeps its region: it is copied, never deleted here.
     const std::shared_ptr<const RegionObject> given = LookupRegion(clip);
