@@ -152,3 +152,19 @@ TEST_F(ConcurrentDrawingTest, TheDisplayIsRemadeWhileASparkleRuns) {
     }
     EXPECT_EQ(lock_.Count(), 0);
 }
+
+TEST_F(ConcurrentDrawingTest, WindowsMoveAndRepaintWhileASparkleRuns) {
+    const std::vector<win::COLORREF> before = Pixels(0, 0, 150, 150);
+    ASSERT_EQ(Sparkle(sparkling_, 60, 60, 300, 0), 1);
+    int round = 0;
+    do {
+        // A tip bubble coming and going beside the sparkle, and moving.
+        const int x = 160 + round++ % 20;
+        win::SetWindowPos(drawn_, nullptr, x, 10, 100, 60, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+        win::ShowWindow(drawn_, round % 2 ? win::SW_HIDE : win::SW_SHOWNA);
+        win::PumpMessages();
+        PresentWholeScreen();
+    } while (!WaitForSparkles(0));
+    ASSERT_TRUE(WaitForSparkles(5000));
+    EXPECT_EQ(Pixels(0, 0, 150, 150), before);
+}

@@ -274,6 +274,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT out) {
 }
 
 BOOL GetClientRect(HWND hwnd, LPRECT out) {
+    std::lock_guard lock(WindowTableMutex());
     const Window* w = WinOrFail(hwnd);
     if (w == nullptr || out == nullptr) return FALSE;
     *out = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
