@@ -9,7 +9,7 @@
 #include "graphics/sparkle.h"
 #include "headless_fixture.h"
 #include "pause_lock_fixture.h"
-#include "platform/backend/backend.h"
+#include "platform/backend/current_backend.h"
 #include "platform/gdi/dc_pixels.h"
 #include "platform/gdi/shape.h"
 #include "platform/gdi/text.h"
