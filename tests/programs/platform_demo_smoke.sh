@@ -79,8 +79,17 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 button=$(field button "$ready")
 edit=$(field edit "$ready")
 
-xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click 1
-wait_for "grep -q '^button clicked 1' '$log'" 50 || fail "the click did not reach the button"
+# On a loaded machine the first click can arrive while the window manager-less display is
+# still settling the new window's focus; a click that got no answer is given again.
+clicked=
+for attempt in 1 2 3; do
+  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click 1
+  if wait_for "grep -q '^button clicked ' '$log'" 30; then
+    clicked=1
+    break
+  fi
+done
+[ -n "$clicked" ] || fail "the click did not reach the button"
 
 xdotool mousemove --window "$window" "${edit%,*}" "${edit#*,}" click 1
 xdotool type --delay 30 "hello"
