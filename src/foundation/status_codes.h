@@ -31,6 +31,9 @@ enum StatusCode : unsigned {
     // An operation was given values it cannot work with (nothing to write, content that
     // does not fit its format); the detail says what is wrong.
     kStatusBadArgument = 40,
+    // The layout script of a message or dialog box cannot be understood; the detail names
+    // the fault and where it lies.
+    kStatusBadScript = 41,
     // The puzzle file needs a newer program version.
     kStatusNeedsNewerVersion = 1000,
     // The screen resolution is below the puzzle's minimum.

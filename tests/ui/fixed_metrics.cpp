@@ -1,0 +1,49 @@
+#include "fixed_metrics.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw::ui;
+
+Extent FixedMetrics::TextExtent(const char*, int count, TextFont font) const {
+    if (font == TextFont::kThin) return Extent{count * kThinChar, kThinHeight};
+    return Extent{count * boxChar_, kBoxHeight};
+}
+
+Extent FixedMetrics::IconExtent(ScriptIcon) const {
+    return Extent{kIcon, kIcon};
+}
+
+Extent FixedMetrics::CheckMarkExtent() const {
+    return Extent{kCheckMark, kCheckMark};
+}
+
+ButtonDictionary::ButtonDictionary() {
+    const std::string path = folder_.Compile("pweng.dix",
+                                             "1 10 = Pause\n"
+                                             "4 1 = OK\n"
+                                             "4 2 = Cancel\n"
+                                             "4 3 = Yes\n"
+                                             "4 4 = No\n"
+                                             "4 20 = Abort\n"
+                                             "4 21 = Retry\n"
+                                             "4 22 = Ignore\n"
+                                             "4 114 = About\n"
+                                             "4 119 = Help\n");
+    EXPECT_TRUE(dictionary_.Load(path.c_str()));
+    previous_ = SetDictionary(&dictionary_);
+}
+
+ButtonDictionary::~ButtonDictionary() {
+    SetDictionary(previous_);
+}
+
+LaidOutScript::LaidOutScript(const std::string& text, const DialogMetrics& metrics,
+                             LayoutOptions options)
+    : layout(script, metrics, options) {
+    Status parsed = ParseDialogScript(text.c_str(), script);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Text();
+    Status measured = layout.Measure();
+    EXPECT_TRUE(measured.Ok()) << measured.Text();
+    Status arranged = layout.Arrange();
+    EXPECT_TRUE(arranged.Ok()) << arranged.Text();
+}
