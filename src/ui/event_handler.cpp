@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "ui/application.h"
+#include "ui/dialog_events.h"
 #include "ui/layer_namespace.h"
+#include "ui/mubox.h"
 
 namespace pw::ui {
 
@@ -68,6 +70,9 @@ void Object::HandleEvent(Event& event) {
         case EV_HELP:
             if (auto* help = As<HelpEvent>(event)) return OnHelp(*help);
             break;
+        case EV_DIALOGREQUEST:
+            if (auto* request = As<DialogRequestEvent>(event)) return OnDialogRequest(*request);
+            break;
         default:
             break;
     }
@@ -92,6 +97,12 @@ void Object::OnTimer(TimerEvent& event) {
 
 void Object::OnHelp(HelpEvent& event) {
     EventHandler::HandleEvent(event);
+}
+
+void Object::OnDialogRequest(DialogRequestEvent& event) {
+    if (event.helpContext == 0) event.helpContext = MUBox::kRequestHelpContext;
+    const int result = ShowRequest(event, false, false);
+    static_cast<void>(result);  // the request's result record holds it
 }
 
 void Object::OnOtherEvent(Event& event) {

@@ -15,6 +15,7 @@
 namespace pw::ui {
 
 class XPopMenu;
+struct DialogRequestEvent;
 
 class EventHandler {
   public:
@@ -52,6 +53,9 @@ class Object : public EventHandler {
     virtual void OnMouse(MouseEvent& event);
     virtual void OnTimer(TimerEvent& event);
     virtual void OnHelp(HelpEvent& event);
+    // A box to show (EV_DIALOGREQUEST): shown here, with help topic 200 unless the
+    // request names one.
+    virtual void OnDialogRequest(DialogRequestEvent& event);
     // Events of codes without a typed call.
     virtual void OnOtherEvent(Event& event);
 };

@@ -106,8 +106,9 @@ BoxCommand ResolveBoxCommand(int id, const DialogLayout& layout) {
         }
     }
     if (!control && id == kBoxCancel && layout.FindId(kBoxNo)) return BoxCommand{true, kBoxNo};
+    // Fields and labels send their notifications as commands; check boxes keep their clicks.
     if (control && control->kind == ElementKind::kControl &&
-        control->control == ControlKind::kCheck) {
+        control->control != ControlKind::kButton) {
         return BoxCommand{false, id};
     }
     return BoxCommand{true, id};

@@ -36,7 +36,8 @@ struct BoxCommand {
 
 // What command id does to a box laid out as layout: 13 (close window) is 2; without a
 // control of that id, 1 (Enter) becomes Yes (or Abort, Retry) and 2 (Escape, the close
-// box) No when the box has such a button; a check box keeps its command to itself.
+// box) No when the box has such a button; a check box keeps its clicks to itself, and
+// the notices of input fields and labels (which arrive as commands) close nothing.
 BoxCommand ResolveBoxCommand(int id, const DialogLayout& layout);
 
 // The result of a box closed by id: Yes and No become IDYES and IDNO, Abort, Retry and

@@ -1,8 +1,8 @@
 #include "ui/services.h"
 
-#include "platform/user/message_box.h"
 #include "ui/application.h"
 #include "ui/layer_namespace.h"
+#include "ui/message_box_sink.h"
 #include "ui/window.h"
 
 namespace pw::ui {
@@ -15,22 +15,11 @@ win::HWND TopWindowHandle() {
     return top != nullptr ? top->SystemWindow() : nullptr;
 }
 
-// The framework's box until the scripted message boxes exist: the platform's
-// box, owned by the given window or else the top window, which takes the
-// focus back afterwards.
-int ShowFrameworkBox(const ErrorBox& box) {
-    const win::HWND owner = box.owner != nullptr ? box.owner : TopWindowHandle();
-    if (Window* window = Window::GetPWindow(owner)) {
-        return window->MessageBox(box.text, box.caption, box.type);
-    }
-    return win::MessageBoxA(owner, box.text, box.caption, box.type);
-}
-
 }  // namespace
 
 Services::Services(Application& application)
     : previousRegistry_(WindowRegistry::Install(&application)),
-      previousSink_(SetErrorSink(ShowFrameworkBox)),
+      previousSink_(InstallMessageBoxSink()),
       previousOwner_(SetDefaultOwnerSource(TopWindowHandle)) {}
 
 Services::~Services() {

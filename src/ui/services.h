@@ -3,8 +3,8 @@
 // starts and removed together, in the opposite order, when it ends:
 //
 //   1. the window registry of the graphics library (the application);
-//   2. the error boxes of Status reports: the framework's box, owned by the
-//      application's top window;
+//   2. the error boxes of Status reports: scripted message boxes (message_box_sink.h),
+//      owned by the application's top window;
 //   3. the pause lock of the animations, once the table window hands it in.
 #pragma once
 

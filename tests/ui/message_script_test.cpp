@@ -108,11 +108,14 @@ TEST(MessageScript, EnterEscapeAndCloseResults) {
     }
 }
 
-TEST(MessageScript, ButtonsCloseWithTheirIdsAndCheckBoxesKeepTheirClicks) {
+TEST(MessageScript, ButtonsCloseWithTheirIdsButCheckBoxesFieldsAndLabelsDoNot) {
     const FixedMetrics metrics;
-    const LaidOutScript box("{check:Again}{button:Go}{button:Info,about}{lin}{btns{YES}{NO}}",
-                            metrics);
+    const LaidOutScript box(
+        "{check:Again}{button:Go}{button:Info,about}{inp:40}{static:L}{lin}{btns{YES}{NO}}",
+        metrics);
     EXPECT_FALSE(ResolveBoxCommand(1000, box.layout).closes);
+    EXPECT_FALSE(ResolveBoxCommand(1002, box.layout).closes);
+    EXPECT_FALSE(ResolveBoxCommand(1003, box.layout).closes);
     const BoxCommand go = ResolveBoxCommand(1001, box.layout);
     EXPECT_TRUE(go.closes);
     EXPECT_EQ(BoxResult(go.id), 1001);
