@@ -180,6 +180,19 @@ TEST_F(MUBoxTest, TextsAndIconAreDrawnOnTheButtonFace) {
     EXPECT_TRUE(checked);
 }
 
+TEST_F(MUBoxTest, DictionaryTextsFillTheBoxAndMissingOnesShowTheirNumber) {
+    std::string title;
+    std::string text;
+    WhileShown([&](MUBox& box) {
+        title = box.Layout()->Title().Data();
+        text = box.Layout()->Elements()[0].text.Data();
+        screen_->TypeKey(win::VK_RETURN);
+    });
+    EXPECT_EQ(MessageBoxIds(nullptr, 10, 4243, win::MB_OK), win::IDOK);
+    EXPECT_EQ(text, "Pause");
+    EXPECT_EQ(title, "#1,4243");
+}
+
 TEST_F(MUBoxTest, ScriptErrorIsReportedInsteadOfShowingABrokenBox) {
     auto* box = new MUBox("{STR:fine}{FOO}", nullptr, false);
     EXPECT_EQ(box->Run(), win::IDCANCEL);
