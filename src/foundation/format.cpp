@@ -24,6 +24,35 @@ VString FormatArgs(const char* format, va_list args) {
     return VString(buffer);
 }
 
+VString SubstituteText(const char* base, const char* text) {
+    VString result;
+    bool substituted = false;
+    for (const char* p = base ? base : ""; *p; ++p) {
+        if (p[0] == '%' && p[1] == '%') {
+            result.Append('%');
+            ++p;
+        } else if (p[0] == '%' && p[1] == 's' && !substituted) {
+            result.Append(text ? text : "");
+            substituted = true;
+            ++p;
+        } else {
+            result.Append(*p);
+        }
+    }
+    return result;
+}
+
+bool HasTextPlace(const char* text) {
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (p[0] == '%' && p[1] == '%') {
+            ++p;
+        } else if (p[0] == '%' && p[1] == 's') {
+            return true;
+        }
+    }
+    return false;
+}
+
 VString Format(const char* format, ...) {
     va_list args;
     va_start(args, format);

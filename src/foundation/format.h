@@ -14,6 +14,13 @@ inline constexpr int kFormatBufferSize = 2048;
 VString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 VString FormatArgs(const char* format, va_list args);
 
+// Places text where base has its first "%s" ("%%" stands for one "%"); a base
+// without "%s" only has its "%%" made "%". For texts from outside (dictionary texts),
+// which must never be used as a printf format.
+VString SubstituteText(const char* base, const char* text);
+// True when the text has a "%s" (not counting "%%s").
+bool HasTextPlace(const char* text);
+
 // Format with the general text of that id as the format.
 VString FormatText(int textId, ...);
 

@@ -21,38 +21,6 @@ VString& LastText() {
     return text;
 }
 
-// Places detail where the base text has its first "%s" ("%%" stands for one
-// "%"). Dictionary texts are outside data, so they are never used as a printf
-// format with a single argument.
-VString SubstituteDetail(const char* base, const char* detail) {
-    VString message;
-    bool substituted = false;
-    for (const char* p = base; *p; ++p) {
-        if (p[0] == '%' && p[1] == '%') {
-            message.Append('%');
-            ++p;
-        } else if (p[0] == '%' && p[1] == 's' && !substituted) {
-            message.Append(detail);
-            substituted = true;
-            ++p;
-        } else {
-            message.Append(*p);
-        }
-    }
-    return message;
-}
-
-bool ContainsStringDirective(const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (p[0] == '%' && p[1] == '%') {
-            ++p;
-        } else if (p[0] == '%' && p[1] == 's') {
-            return true;
-        }
-    }
-    return false;
-}
-
 VString BuiltText(const char* text, const char* detail) {
     VString built(text);
     built.Append(" ");
@@ -130,7 +98,7 @@ VString Status::Message() const {
     const VString detail = HasDetailFlag() ? StatusDetail::Text() : VString();
     StatusDetail::Clear();
     if (base.IsBlank()) return detail;
-    if (ContainsStringDirective(base)) return SubstituteDetail(base, detail);
+    if (HasTextPlace(base)) return SubstituteText(base, detail);
     return BuiltText(base, detail);
 }
 

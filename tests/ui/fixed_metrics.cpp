@@ -19,7 +19,9 @@ Extent FixedMetrics::CheckMarkExtent() const {
 
 ButtonDictionary::ButtonDictionary() {
     const std::string path = folder_.Compile("pweng.dix",
+                                             "5 0 = Piecewrangler\n"
                                              "1 10 = Pause\n"
+                                             "1 39 = Could not open %s.\n"
                                              "4 1 = OK\n"
                                              "4 2 = Cancel\n"
                                              "4 3 = Yes\n"

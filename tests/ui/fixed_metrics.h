@@ -29,8 +29,8 @@ class FixedMetrics : public pw::ui::DialogMetrics {
     int boxChar_;
 };
 
-// The captions of the standard buttons and a few general texts, installed as the
-// process dictionary while the fixture lives.
+// The program's name, the captions of the standard buttons and a few general texts, installed as
+// the process dictionary while the fixture lives.
 class ButtonDictionary {
   public:
     ButtonDictionary();

@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "box_driver.h"
 #include "fixed_metrics.h"
 #include "foundation/status_codes.h"
 #include "framework_fixture.h"
@@ -57,35 +59,18 @@ Box ClientBoxOf(win::HWND box, int id) {
 
 class MUBoxTest : public FrameworkFixture {
   protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        driver_ = std::make_unique<BoxDriver>(*app_, *screen_);
+    }
     void TearDown() override {
-        app_->SetIdleRoutine(nullptr);
+        driver_.reset();
         FrameworkFixture::TearDown();
     }
 
-    // Runs action once, from the idle routine, when a box runs modally. A box still
-    // running long after is closed with -1, so that a test fails instead of hanging.
-    void WhileShown(std::function<void(MUBox&)> action) {
-        app_->SetIdleRoutine([this, action, done = false, idles = 0]() mutable {
-            auto* box = dynamic_cast<MUBox*>(app_->InnermostModal());
-            if (box == nullptr) return;
-            if (!done) {
-                done = true;
-                action(*box);
-            } else if (++idles > 2000) {
-                box->Destroy(-1);
-            }
-        });
-    }
-
-    void PressWhileShown(win::UINT key) {
-        WhileShown([this, key](MUBox&) { screen_->TypeKey(key); });
-    }
-
-    void CloseBoxWhileShown() {
-        WhileShown([](MUBox& box) {
-            win::PostMessageA(box.SystemWindow(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
-        });
-    }
+    void WhileShown(std::function<void(MUBox&)> action) { driver_->WhileShown(std::move(action)); }
+    void PressWhileShown(win::UINT key) { driver_->PressWhileShown(key); }
+    void CloseBoxWhileShown() { driver_->CloseWhileShown(); }
 
     bool AnyBoxLeft() const {
         for (Window* window : app_->Windows()) {
@@ -95,6 +80,7 @@ class MUBoxTest : public FrameworkFixture {
     }
 
     ButtonDictionary dictionary_;
+    std::unique_ptr<BoxDriver> driver_;
 };
 
 TEST_F(MUBoxTest, EnterEscapeAndTheCloseBoxAnswerByButtonSet) {
