@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/message_box_style.h"
+
 using namespace pw::ui;
+
+const std::vector<ButtonSetAnswers> kButtonSetAnswers = {
+    {win::MB_OK, win::IDOK, win::IDCANCEL},
+    {win::MB_OKCANCEL | win::MB_ICONQUESTION, win::IDOK, win::IDCANCEL},
+    {win::MB_YESNO, win::IDYES, win::IDNO},
+    {win::MB_YESNOCANCEL | win::MB_ICONEXCLAMATION, win::IDYES, win::IDCANCEL},
+    {win::MB_ABORTRETRYIGNORE | win::MB_ICONHAND, win::IDABORT, win::IDCANCEL},
+    {win::MB_RETRYCANCEL, win::IDRETRY, win::IDCANCEL},
+};
 
 Extent FixedMetrics::TextExtent(const char*, int count, TextFont font) const {
     if (font == TextFont::kThin) return Extent{count * kThinChar, kThinHeight};

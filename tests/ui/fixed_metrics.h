@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dix_fixture.h"
 #include "ui/dialog_layout.h"
@@ -41,6 +42,15 @@ class ButtonDictionary {
     pw::ui::Traductor dictionary_;
     pw::ui::Traductor* previous_;
 };
+
+// What Enter and Escape (and the close box, like Escape) answer in a message box of each
+// button set.
+struct ButtonSetAnswers {
+    unsigned flags;
+    int enter;
+    int escape;
+};
+extern const std::vector<ButtonSetAnswers> kButtonSetAnswers;
 
 // Parses and lays out a script (both passes); a parse or layout failure fails the test.
 struct LaidOutScript {

@@ -82,21 +82,8 @@ TEST(MessageScript, TextTooLongForAScriptIsShortened) {
 
 // What Enter (1), Escape (2) and the close box (13) give in boxes of each button set.
 TEST(MessageScript, EnterEscapeAndCloseResults) {
-    struct Case {
-        unsigned flags;
-        int enter;
-        int escape;
-    };
-    const Case cases[] = {
-        {win::MB_OK, win::IDOK, win::IDCANCEL},
-        {win::MB_OKCANCEL | win::MB_ICONQUESTION, win::IDOK, win::IDCANCEL},
-        {win::MB_YESNO, win::IDYES, win::IDNO},
-        {win::MB_YESNOCANCEL, win::IDYES, win::IDCANCEL},
-        {win::MB_ABORTRETRYIGNORE, win::IDABORT, win::IDCANCEL},
-        {win::MB_RETRYCANCEL, win::IDRETRY, win::IDCANCEL},
-    };
     const FixedMetrics metrics;
-    for (const Case& c : cases) {
+    for (const ButtonSetAnswers& c : kButtonSetAnswers) {
         const LaidOutScript box(BuildMessageScript("Sure?", "T", c.flags).c_str(), metrics);
         const BoxCommand enter = ResolveBoxCommand(kBoxOk, box.layout);
         const BoxCommand escape = ResolveBoxCommand(kBoxCancel, box.layout);

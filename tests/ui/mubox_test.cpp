@@ -84,19 +84,7 @@ class MUBoxTest : public FrameworkFixture {
 };
 
 TEST_F(MUBoxTest, EnterEscapeAndTheCloseBoxAnswerByButtonSet) {
-    struct Case {
-        unsigned flags;
-        int enter;
-        int escape;
-    };
-    const Case cases[] = {
-        {win::MB_OK, win::IDOK, win::IDCANCEL},
-        {win::MB_OKCANCEL | win::MB_ICONQUESTION, win::IDOK, win::IDCANCEL},
-        {win::MB_YESNO, win::IDYES, win::IDNO},
-        {win::MB_YESNOCANCEL | win::MB_ICONEXCLAMATION, win::IDYES, win::IDCANCEL},
-        {win::MB_RETRYCANCEL, win::IDRETRY, win::IDCANCEL},
-    };
-    for (const Case& c : cases) {
+    for (const ButtonSetAnswers& c : kButtonSetAnswers) {
         PressWhileShown(win::VK_RETURN);
         EXPECT_EQ(MessageBoxText(nullptr, "Go on?", "Question", c.flags), c.enter) << c.flags;
         PressWhileShown(win::VK_ESCAPE);
