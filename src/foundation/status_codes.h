@@ -34,6 +34,8 @@ enum StatusCode : unsigned {
     // The layout script of a message or dialog box cannot be understood; the detail names
     // the fault and where it lies.
     kStatusBadScript = 41,
+    // The program's own file does not match the digest stored in it when it was built.
+    kStatusDamagedProgram = 50,
     // The puzzle file needs a newer program version.
     kStatusNeedsNewerVersion = 1000,
     // The screen resolution is below the puzzle's minimum.
