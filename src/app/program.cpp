@@ -1,0 +1,269 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/app_constants.h"
+#include "app/program_seal.h"
+#include "app/user_language.h"
+#include "foundation/scratch_block.h"
+#include "graphics/colour_values.h"
+#include "graphics/graphics_init.h"
+#include "graphics/standard_objects.h"
+#include "platform/backend/virtual_keys.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/module.h"
+#include "platform/startup/platform_startup.h"
+#include "platform/user/input.h"
+#include "platform/user/messages.h"
+#include "ui/message_box_sink.h"
+
+namespace pw::app {
+namespace {
+
+// The dictionary format start-up accepts (2.00).
+constexpr std::uint16_t kDictionaryVersion = 200;
+
+FilePath ProgramPath() {
+    char path[win::MAX_PATH * 4] = "";
+    const win::DWORD length = win::GetModuleFileNameA(nullptr, path, sizeof path);
+    return FilePath(length > 0 && length < sizeof path ? path : "");
+}
+
+// An Enter that started the program must not press the first box's default button.
+void ForgetPressedEnter() {
+    win::BYTE keys[256];
+    if (!win::GetKeyboardState(keys)) return;
+    keys[win::VK_RETURN] &= static_cast<win::BYTE>(~0x80);
+    win::SetKeyboardState(keys);
+}
+
+// The name a sound was played by: its file's name without folder and extension.
+std::string SoundName(const std::string& source) {
+    return FilePath(source.c_str()).Name();
+}
+
+}  // namespace
+
+Program::Program(ProgramOptions options)
+    : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {}
+
+Program::~Program() = default;
+
+int Program::Run() {
+    if (!LoadScript()) return 2;
+    if (!StartPlatform()) return 1;
+    if (StartUp()) RunMessageLoop();
+    SaveStateAtExit();
+    if (player_) {
+        player_->Finish();
+        if (player_->ExitCode() != 0) exitCode_ = player_->ExitCode();
+    }
+    ShutDown();
+    return exitCode_;
+}
+
+// The script is read before anything starts, so that a bad one runs nothing.
+// On the headless screen without a script the program ends once start-up is
+// done and every message it caused is handled.
+bool Program::LoadScript() {
+    if (!options_.platform.headless) return true;
+    ScriptReader reader;
+    if (options_.script == "-") {
+        reader.Follow(std::cin);
+    } else if (!options_.script.empty()) {
+        std::string error;
+        if (!reader.LoadFile(options_.script.c_str(), error)) {
+            std::cerr << error << '\n';
+            return false;
+        }
+    }
+    player_ = std::make_unique<ScriptPlayer>(std::move(reader), std::cout, std::cerr);
+    player_->SetStateSource([this] { return State(); });
+    return true;
+}
+
+bool Program::StartPlatform() {
+    if (player_) {
+        const win::PlatformOptions& platform = options_.platform;
+        auto screen = std::make_unique<ScriptedBackend>(platform.headless_width,
+                                                        platform.headless_height, *player_);
+        scriptedScreen_ = screen.get();
+        platformStarted_ = win::PlatformStartupOn(std::move(screen), platform.depth) != 0;
+        if (!platformStarted_) std::fputs("The headless screen cannot be started\n", stderr);
+    } else {
+        platformStarted_ = win::PlatformStartupWith(options_.platform) != 0;
+    }
+    if (!platformStarted_) scriptedScreen_ = nullptr;
+    return platformStarted_;
+}
+
+bool Program::StartUp() {
+    GraphicsInit();
+    // The window framework starts here (FrameworkInit, then the Application
+    // with the instance, the command line and the show command); the
+    // Application installs the framework's error box in place of this one.
+    programSink_ = InstallMessageBoxSink();
+    messages_ = std::make_unique<MessageRecord>();
+    // Here the graphics library is told to select each picture's own palette,
+    // and bit 0x20 of the framework's option word is set.
+    programPath_ = ProgramPath();
+
+    markers_ = ReadCommandLineMarkers(options_.commandLine);
+    ForgetPressedEnter();
+    language_ = options_.language.empty() ? UserLanguage() : options_.language;
+    startupFiles_ = StartupFiles::Find(programPath_.PathText(FilePath::kDrive | FilePath::kFolder),
+                                       language_.c_str());
+    // Bit 18 of the table's play-options word is set here.
+    LoadDictionary();
+    if (options_.showStartup) ShowStartupRecord();
+    // The play interface's resources are loaded here: icon 200, the button
+    // strip 200 and the cursors 300 and 301.
+
+    Status seal = CheckProgramSeal(programPath_.PathText());
+    if (seal.Failed()) {
+        seal.Report();
+        return false;
+    }
+
+    if (!CreateMainWindow()) return false;
+    // The 16-colour display test of the drawing code asks the screen itself
+    // (SixteenColourDisplay), so the display needs no probe here.
+    // Unless markers_.installGift: the gift hand-over removes the folders
+    // that earlier gift packages left (RemoveGiftLeftovers).
+    // The puzzle controller (Puz) for the main window is made here.
+    background_->SetBackground(0, kNoColour);
+    // The sound thread starts here.
+    if (markers_.hasPackageVersion) packageVersion_ = markers_.packageVersion;
+    mainWindow_->Show();
+    // Here the puzzle is offered to an installed copy of the game
+    // (HandOverGift with startupFiles_->puzzle); when that copy takes it,
+    // start-up ends. Otherwise Puz opens startupFiles_->puzzle and reports
+    // an error that was not reported on its way, and the table window builds
+    // its action bar.
+    playableUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - started_)
+                      .count();
+    return true;
+}
+
+// A missing dictionary is no fault: every text then falls back.
+void Program::LoadDictionary() {
+    dictionary_ = std::make_unique<Traductor>();
+    dictionary_->SetRequiredVersion(kDictionaryVersion);
+    const VString& file = startupFiles_->dictionary;
+    if (file.Length() > 0) {
+        const VString name = FilePath(file).Name();
+        if (name.Length() >= 3) dictionary_->SetLanguage(name.Data() + name.Length() - 3);
+        dictionary_->Load(file);
+    }
+    SetDictionary(dictionary_.get());
+}
+
+void Program::ShowStartupRecord() const {
+    std::fprintf(stderr,
+                 "startup program: %s\n"
+                 "startup language: %s\n"
+                 "startup dictionary: %s\n"
+                 "startup puzzle: %s\n"
+                 "startup instalgift: %s\n"
+                 "startup sfxv: %s\n",
+                 programPath_.PathText().Data(), language_.c_str(),
+                 startupFiles_->dictionary.Data(), startupFiles_->puzzle.Data(),
+                 markers_.installGift ? "yes" : "no",
+                 markers_.hasPackageVersion ? markers_.packageVersion.c_str() : "(none)");
+    std::fflush(stderr);
+}
+
+// The table window (WPuz) takes the plain window's place: it registers as the
+// application's main window and shows the table.
+bool Program::CreateMainWindow() {
+    mainWindow_ = std::make_unique<PlainTableWindow>();
+    if (!mainWindow_->Create(kProductName)) {
+        Status(kStatusNoMemory).Report();
+        return false;
+    }
+    background_ = std::make_unique<TableBackground>();
+    TableBackground::Install(background_.get());
+    background_->SetWindow(mainWindow_.get());
+    mainWindow_->SetBackground(background_.get());
+    return true;
+}
+
+// The framework's Application::Run takes this loop's place.
+void Program::RunMessageLoop() {
+    win::MSG msg;
+    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        win::TranslateMessage(&msg);
+        win::DispatchMessageA(&msg);
+    }
+}
+
+void Program::ShutDown() {
+    startupFiles_.reset();
+    // The sound thread is stopped and waited for here, then Puz is destroyed
+    // (closing the puzzle).
+    SetDictionary(nullptr);
+    dictionary_.reset();
+    if (background_) {
+        TableBackground::Install(nullptr);
+        background_->SetWindow(nullptr);
+    }
+    background_.reset();
+    // The Application goes here (destroying every window) and the framework
+    // shuts down.
+    mainWindow_.reset();
+    messages_.reset();
+    if (programSink_ != nullptr) SetErrorSink(programSink_);
+    StandardObjects::Release();
+    pw::foundation::ScratchRelease();
+    if (platformStarted_) win::PlatformShutdown();
+    platformStarted_ = false;
+    scriptedScreen_ = nullptr;
+}
+
+GameState Program::State() const {
+    GameState state;
+    // The table window and Puz fill in the table, the board, the pieces, the
+    // score and the clock.
+    if (mainWindow_) state.table = mainWindow_->ScreenRect();
+    if (scriptedScreen_ != nullptr) {
+        for (const win::PcmSound& sound : scriptedScreen_->Sounds())
+            state.sounds.push_back(SoundName(sound.source));
+    }
+    if (messages_) state.messages = messages_->Texts();
+    state.playableUs = playableUs_;
+    return state;
+}
+
+void Program::SaveStateAtExit() {
+    if (options_.dumpState.empty()) return;
+    Status status = SaveGameState(options_.dumpState.c_str(), State());
+    if (status.Ok()) return;
+    std::fprintf(stderr, "%s: cannot write the state to %s: %s\n", kProgramName,
+                 options_.dumpState.c_str(), status.Text());
+    exitCode_ = 2;
+}
+
+int ProgramMain(int argc, char** argv) {
+    ProgramOptions options;
+    std::string error;
+    switch (ParseProgramOptions(argc, argv, options, error)) {
+        case OptionsOutcome::kHelp:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case OptionsOutcome::kVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case OptionsOutcome::kBad:
+            if (!error.empty()) std::fprintf(stderr, "%s: %s\n", kProgramName, error.c_str());
+            return 2;
+        case OptionsOutcome::kRun:
+            break;
+    }
+    InstallOutOfMemoryHandler();
+    Program program(std::move(options));
+    return program.Run();
+}
+
+}  // namespace pw::app

@@ -1,0 +1,82 @@
+// Program: the game from start to end. Start-up brings up the libraries and
+// the long-lived objects in a fixed order (each step needs the ones before
+// it), the message loop runs until the program quits, and shutdown takes
+// everything down again in the opposite order.
+//
+// Until the window framework, the table window (WPuz), the puzzle controller
+// (Puz) and the sound thread exist, start-up notes their places and shows
+// the table background in a plain main window.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/command_line_markers.h"
+#include "app/game_state.h"
+#include "app/layer_namespace.h"
+#include "app/message_record.h"
+#include "app/plain_table_window.h"
+#include "app/program_options.h"
+#include "app/script_player.h"
+#include "app/scripted_backend.h"
+#include "app/startup_files.h"
+#include "foundation/error_reporter.h"
+#include "foundation/file_path.h"
+#include "play/table_background.h"
+#include "ui/traductor.h"
+
+namespace pw::app {
+
+class Program {
+  public:
+    explicit Program(ProgramOptions options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up, the message loop and shutdown. Answers 0, also when start-up
+    // ends early (a damaged program); 1 when no screen can be opened; 2 when
+    // a test option fails (a bad script, a state file that cannot be written).
+    int Run();
+
+  private:
+    bool LoadScript();
+    bool StartPlatform();
+    // False when the program is to end without its message loop.
+    bool StartUp();
+    void LoadDictionary();
+    void ShowStartupRecord() const;
+    bool CreateMainWindow();
+    void RunMessageLoop();
+    void ShutDown();
+
+    GameState State() const;
+    void SaveStateAtExit();
+
+    ProgramOptions options_;
+    std::chrono::steady_clock::time_point started_;
+    std::unique_ptr<ScriptPlayer> player_;
+    ScriptedBackend* scriptedScreen_ = nullptr;  // owned by the platform while it runs
+    bool platformStarted_ = false;
+    ErrorSink programSink_ = nullptr;  // the sink before the program's box
+    std::unique_ptr<MessageRecord> messages_;
+    FilePath programPath_;
+    CommandLineMarkers markers_;
+    std::string language_;
+    std::optional<StartupFiles> startupFiles_;
+    std::unique_ptr<Traductor> dictionary_;
+    std::unique_ptr<PlainTableWindow> mainWindow_;
+    std::unique_ptr<TableBackground> background_;
+    std::string packageVersion_;  // handed on with the gift hand-over
+    std::int64_t playableUs_ = 0;
+    int exitCode_ = 0;
+};
+
+// The entry point: reads the command line and runs the program, or answers
+// --help and --version; a bad option is explained and answers 2.
+int ProgramMain(int argc, char** argv);
+
+}  // namespace pw::app
