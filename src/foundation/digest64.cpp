@@ -58,6 +58,7 @@ void Digest64::Stripe(const std::uint8_t* stripe) {
 }
 
 void Digest64::Add(const void* data, std::size_t count) {
+    if (count == 0) return;  // data may then be null
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     total_ += count;
     if (pendingCount_ > 0) {
