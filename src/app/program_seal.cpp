@@ -4,7 +4,7 @@
 
 #include "foundation/digest64.h"
 #include "foundation/file_stream.h"
-#include "platform/kernel/last_error.h"
+#include "foundation/whole_file.h"
 
 namespace pw::app {
 
@@ -86,18 +86,6 @@ bool ImageSealed(std::span<const std::uint8_t> image) {
     const long offset = FindSealValue(image);
     if (offset < 0) return false;
     return (ReadValue(image, offset) ^ KeyStream()) == ImageDigest(image, offset);
-}
-
-Status ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes) {
-    FileStream file(path);
-    Status status = file.Open(FileStream::kReadOnly);
-    if (status.Failed()) return status;
-    const long size = file.Size();
-    bytes.assign(static_cast<std::size_t>(std::max(size, 0L)), 0);
-    const long read = file.Read(bytes.data(), size);
-    if (read < 0) return Status::FromWinError(win::GetLastError(), file);
-    bytes.resize(static_cast<std::size_t>(read));
-    return file.Close();
 }
 
 Status WriteSealValue(const char* path, std::span<const std::uint8_t> image) {

@@ -37,8 +37,6 @@ bool SealImage(std::span<std::uint8_t> image);
 // True when the image has one slot and its value is the seal of the rest.
 bool ImageSealed(std::span<const std::uint8_t> image);
 
-// The whole file; a Status of the system's failure otherwise.
-Status ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes);
 // Writes the seal value of a sealed image (SealImage) into the file the
 // image was read from.
 Status WriteSealValue(const char* path, std::span<const std::uint8_t> image);

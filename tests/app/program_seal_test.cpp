@@ -8,6 +8,7 @@
 
 #include "../platform/scratch_folder.h"
 #include "foundation/error_capture.h"
+#include "foundation/whole_file.h"
 
 using namespace pw::app;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/whole_file.h"
 #include "platform/kernel/cp1252.h"
-#include "tool_files.h"
 #include "tool_messages.h"
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"

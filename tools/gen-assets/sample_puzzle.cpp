@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "foundation/whole_file.h"
 #include "puzzle/puzzle_writer.h"
-#include "tool_files.h"
 #include "tool_messages.h"
 
 using namespace pw::puzzle;

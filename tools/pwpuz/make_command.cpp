@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "foundation/whole_file.h"
 #include "picture_check.h"
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
@@ -13,7 +14,6 @@
 #include "puzzle/puzzle_file_fields.h"
 #include "puzzle/puzzle_writer.h"
 #include "tool_args.h"
-#include "tool_files.h"
 #include "tool_messages.h"
 
 using namespace pw::puzzle;

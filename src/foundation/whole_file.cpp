@@ -1,11 +1,11 @@
-#include "tool_files.h"
+#include "foundation/whole_file.h"
 
 #include <algorithm>
 
 #include "foundation/file_stream.h"
 #include "foundation/status_codes.h"
 
-using namespace pw::foundation;
+namespace pw::foundation {
 
 Status ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes) {
     FileStream stream(path);
@@ -30,3 +30,5 @@ Status WriteWholeFile(const char* path, const std::vector<std::uint8_t>& bytes) 
     if (status.Failed()) stream.Delete().Dismiss();  // the write's failure is what counts
     return status;
 }
+
+}  // namespace pw::foundation
