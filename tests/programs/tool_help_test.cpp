@@ -30,6 +30,7 @@ TEST(ToolHelpTest, EveryToolAnswersHelpOnStandardOutput) {
         {"platform-demo", {"--help"}, "usage: platform-demo [--headless]"},
         {"ui-demo", {"--help"}, "usage: ui-demo [--headless]"},
         {"gen-resources", {"--help"}, "usage: gen-resources FILE", "gen-assets"},
+        {"pwseal", {"--help"}, "usage: pwseal PROGRAM"},
     };
     for (const HelpCase& c : kCases) {
         const std::string tool = ToolPath(c.tool, c.folder ? c.folder : "");
@@ -65,6 +66,8 @@ TEST(ToolHelpTest, ErrorsOfTheDictionaryCompilerAndTheAssetMakerSayWhatAndWhere)
          {source, "-o", blocked + "/out.dix"},
          {"dixc: cannot write " + blocked + "/out.dix (code 11): Folder not found."}},
         {"gen-assets", {blocked}, {"gen-assets: cannot write " + blocked + "/"}},
+        {"pwseal", {missing}, {"pwseal: cannot read " + missing + " (code 3): File not found."}},
+        {"pwseal", {junk}, {"pwseal: " + junk + " has no seal slot, or more than one"}},
     };
     for (const auto& c : kCases) {
         const std::string tool = ToolPath(c.tool);

@@ -3,35 +3,28 @@
 //   pwseal --check PROGRAM   answers 0 when PROGRAM carries its seal, else 1
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/program_seal.h"
+#include "foundation/whole_file.h"
+#include "tool_messages.h"
 
 using namespace pw::app;
 
 namespace {
 
-int Usage(std::FILE* out, int code) {
-    std::fputs("usage: pwseal PROGRAM | pwseal --check PROGRAM\n", out);
-    return code;
-}
+constexpr const char* kUsage = "usage: pwseal PROGRAM | pwseal --check PROGRAM\n";
 
 int Seal(const char* path) {
     std::vector<std::uint8_t> image;
     Status status = ReadWholeFile(path, image);
-    if (status.Failed()) {
-        std::fprintf(stderr, "pwseal: cannot read %s: %s\n", path, status.Text());
-        return 1;
-    }
+    if (status.Failed()) return ToolFailure(std::string("cannot read ") + path, status);
     if (!SealImage(image)) {
-        std::fprintf(stderr, "pwseal: %s has no seal slot, or more than one\n", path);
-        return 1;
+        return ToolFailure(std::string(path) + " has no seal slot, or more than one");
     }
     status = WriteSealValue(path, image);
-    if (status.Failed()) {
-        std::fprintf(stderr, "pwseal: cannot write %s: %s\n", path, status.Text());
-        return 1;
-    }
+    if (status.Failed()) return ToolFailure(std::string("cannot write ") + path, status);
     return 0;
 }
 
@@ -41,20 +34,24 @@ int Check(const char* path) {
         std::printf("pwseal: %s carries its seal\n", path);
         return 0;
     }
-    if (status == kStatusDamagedProgram) {
-        status.Dismiss();
-        std::printf("pwseal: %s does not carry its seal\n", path);
-    } else {
-        std::fprintf(stderr, "pwseal: cannot read %s: %s\n", path, status.Text());
+    if (status != kStatusDamagedProgram) {
+        return ToolFailure(std::string("cannot read ") + path, status);
     }
+    status.Dismiss();
+    std::printf("pwseal: %s does not carry its seal\n", path);
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return Usage(stdout, 0);
+    if (argc == 2 && IsHelpRequest(argv[1])) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    StartToolMessages("pwseal");
     if (argc == 2 && argv[1][0] != '-') return Seal(argv[1]);
     if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check(argv[2]);
-    return Usage(stderr, 2);
+    std::fputs(kUsage, stderr);
+    return 2;
 }
