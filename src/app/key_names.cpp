@@ -38,6 +38,13 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
 bool FunctionKey(const std::string& name, win::UINT& key) {
     if (name.size() < 2 || name.size() > 3 || name[0] != 'f') return false;
     if (!std::all_of(name.begin() + 1, name.end(), [](char c) { return std::isdigit(c); })) {
@@ -75,21 +82,20 @@ bool KeysOfChord(std::string_view chord, std::vector<win::UINT>& keys, std::stri
         const std::string_view name = chord.substr(start, plus - start);
         win::UINT key = 0;
         if (name.empty()) {
-            error = "a key name is missing in \"" + std::string(chord) + "\"";
+            error = "a key name is missing in " + Quoted(chord);
             return false;
         }
         if (!KeyOfName(name, key)) {
-            error = "unknown key \"" + std::string(name) + "\"";
+            error = "unknown key " + Quoted(name);
             return false;
         }
         const bool last = plus == std::string_view::npos;
         if (!last && !IsModifier(key)) {
-            error =
-                "only ctrl, alt and shift can come before \"+\" (\"" + std::string(chord) + "\")";
+            error = "only ctrl, alt and shift can come before \"+\" (" + Quoted(chord) + ")";
             return false;
         }
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
-            error = "\"" + std::string(name) + "\" twice in \"" + std::string(chord) + "\"";
+            error = Quoted(name) + " twice in " + Quoted(chord);
             return false;
         }
         keys.push_back(key);

@@ -16,7 +16,7 @@
 #include "platform/startup/platform_startup.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"
-#include "ui/message_box_sink.h"
+#include "ui/framework.h"
 
 namespace pw::app {
 namespace {
@@ -99,11 +99,14 @@ bool Program::StartPlatform() {
 }
 
 bool Program::StartUp() {
+    const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
     GraphicsInit();
-    // The window framework starts here (FrameworkInit, then the Application
-    // with the instance, the command line and the show command); the
-    // Application installs the framework's error box in place of this one.
-    programSink_ = InstallMessageBoxSink();
+    FrameworkInit(instance);
+    frameworkStarted_ = true;
+    // The application installs the framework's error box; the record notes
+    // the boxes it shows.
+    app_ = std::make_unique<Application>(instance, nullptr, options_.commandLine.c_str(),
+                                         win::SW_SHOWNORMAL);
     messages_ = std::make_unique<MessageRecord>();
     // Here the graphics library is told to select each picture's own palette,
     // and bit 0x20 of the framework's option word is set.
@@ -135,7 +138,7 @@ bool Program::StartUp() {
     background_->SetBackground(0, kNoColour);
     // The sound thread starts here.
     if (markers_.hasPackageVersion) packageVersion_ = markers_.packageVersion;
-    mainWindow_->Show();
+    MainWindow()->Show(win::SW_SHOWNA);
     // Here the puzzle is offered to an installed copy of the game
     // (HandOverGift with startupFiles_->puzzle); when that copy takes it,
     // start-up ends. Otherwise Puz opens startupFiles_->puzzle and reports
@@ -175,28 +178,30 @@ void Program::ShowStartupRecord() const {
     std::fflush(stderr);
 }
 
-// The table window (WPuz) takes the plain window's place: it registers as the
-// application's main window and shows the table.
+// The table window (WPuz) takes the plain window's place: it registers itself
+// as the application's main window and shows the table.
 bool Program::CreateMainWindow() {
-    mainWindow_ = std::make_unique<PlainTableWindow>();
-    if (!mainWindow_->Create(kProductName)) {
+    auto* window = new PlainTableWindow;  // the application owns its windows
+    if (!window->Make(kProductName)) {
+        delete window;
         Status(kStatusNoMemory).Report();
         return false;
     }
+    app_->SetMainWindow(window);
+    tableRect_ = window->GetRect(Window::kWindowOnScreen);
     background_ = std::make_unique<TableBackground>();
     TableBackground::Install(background_.get());
-    background_->SetWindow(mainWindow_.get());
-    mainWindow_->SetBackground(background_.get());
+    background_->SetWindow(window);
+    window->SetBackground(background_.get());
     return true;
 }
 
-// The framework's Application::Run takes this loop's place.
+PlainTableWindow* Program::MainWindow() const {
+    return app_ ? dynamic_cast<PlainTableWindow*>(app_->MainWindow()) : nullptr;
+}
+
 void Program::RunMessageLoop() {
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
+    app_->Run();
 }
 
 void Program::ShutDown() {
@@ -206,15 +211,15 @@ void Program::ShutDown() {
     SetDictionary(nullptr);
     dictionary_.reset();
     if (background_) {
+        if (PlainTableWindow* window = MainWindow()) window->SetBackground(nullptr);
         TableBackground::Install(nullptr);
         background_->SetWindow(nullptr);
     }
     background_.reset();
-    // The Application goes here (destroying every window) and the framework
-    // shuts down.
-    mainWindow_.reset();
     messages_.reset();
-    if (programSink_ != nullptr) SetErrorSink(programSink_);
+    app_.reset();  // destroys every window
+    if (frameworkStarted_) FrameworkDone();
+    frameworkStarted_ = false;
     StandardObjects::Release();
     pw::foundation::ScratchRelease();
     if (platformStarted_) win::PlatformShutdown();
@@ -224,9 +229,9 @@ void Program::ShutDown() {
 
 GameState Program::State() const {
     GameState state;
-    // The table window and Puz fill in the table, the board, the pieces, the
-    // score and the clock.
-    if (mainWindow_) state.table = mainWindow_->ScreenRect();
+    // The table window and Puz fill in the board, the pieces, the score and
+    // the clock.
+    state.table = tableRect_;
     if (scriptedScreen_ != nullptr) {
         for (const win::PcmSound& sound : scriptedScreen_->Sounds())
             state.sounds.push_back(SoundName(sound.source));

@@ -3,9 +3,9 @@
 // it), the message loop runs until the program quits, and shutdown takes
 // everything down again in the opposite order.
 //
-// Until the window framework, the table window (WPuz), the puzzle controller
-// (Puz) and the sound thread exist, start-up notes their places and shows
-// the table background in a plain main window.
+// Until the table window (WPuz), the puzzle controller (Puz) and the sound
+// thread exist, start-up notes their places and shows the table background
+// in a plain main window.
 #pragma once
 
 #include <chrono>
@@ -23,9 +23,9 @@
 #include "app/script_player.h"
 #include "app/scripted_backend.h"
 #include "app/startup_files.h"
-#include "foundation/error_reporter.h"
 #include "foundation/file_path.h"
 #include "play/table_background.h"
+#include "ui/application.h"
 #include "ui/traductor.h"
 
 namespace pw::app {
@@ -50,6 +50,8 @@ class Program {
     void LoadDictionary();
     void ShowStartupRecord() const;
     bool CreateMainWindow();
+    // The main window while it lives.
+    PlainTableWindow* MainWindow() const;
     void RunMessageLoop();
     void ShutDown();
 
@@ -61,14 +63,15 @@ class Program {
     std::unique_ptr<ScriptPlayer> player_;
     ScriptedBackend* scriptedScreen_ = nullptr;  // owned by the platform while it runs
     bool platformStarted_ = false;
-    ErrorSink programSink_ = nullptr;  // the sink before the program's box
+    std::unique_ptr<Application> app_;
+    bool frameworkStarted_ = false;
     std::unique_ptr<MessageRecord> messages_;
     FilePath programPath_;
     CommandLineMarkers markers_;
     std::string language_;
     std::optional<StartupFiles> startupFiles_;
     std::unique_ptr<Traductor> dictionary_;
-    std::unique_ptr<PlainTableWindow> mainWindow_;
+    Rect tableRect_{0, 0, 0, 0};  // where the main window was made
     std::unique_ptr<TableBackground> background_;
     std::string packageVersion_;  // handed on with the gift hand-over
     std::int64_t playableUs_ = 0;
