@@ -1,6 +1,7 @@
 // The start-up check of the program's seal: the digest of a program-sized
-// image (the value's bytes left out) against one memcpy of the same bytes in
-// the same run ("x_memcpy", best runs of both).
+// image (the value's bytes left out), timed against a memcpy of the same bytes
+// in the same run (bench_support.h: TimeAgainst); "x_memcpy" is the ratio of
+// the means.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,16 +20,11 @@ void BM_SealDigest(benchmark::State& state) {
     for (std::size_t i = 0; i < bytes; ++i)
         image[i] = static_cast<std::uint8_t>(i * 31 + (i >> 9));
     const long valueOffset = static_cast<long>(bytes / 2);
-    const double baseline = bench::MemcpySeconds(bytes);
-    double best = 1e9;
-    for (auto _ : state) {
-        const auto start = bench::Clock::now();
-        benchmark::DoNotOptimize(ImageDigest(image, valueOffset));
-        best = std::min(best, bench::SecondsSince(start));
-    }
-    state.counters["x_memcpy"] = best / baseline;
+    bench::CopyBlocks copy(bytes);
+    bench::TimeAgainst(state, [&] { benchmark::DoNotOptimize(ImageDigest(image, valueOffset)); },
+                       {{"x_memcpy", [&] { copy.Memcpy(); }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_SealDigest)->Arg(64 << 10)->Arg(2 << 20)->Arg(16 << 20);
+BENCHMARK(BM_SealDigest)->Arg(64 << 10)->Arg(2 << 20)->Arg(16 << 20)->UseManualTime();
 
 }  // namespace
