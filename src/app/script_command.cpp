@@ -4,43 +4,18 @@
 #include <cstdint>
 
 #include "app/key_names.h"
+#include "foundation/text_words.h"
 #include "platform/backend/key_mapping.h"
 
 namespace pw::app {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The line without its comment: from a "#" that starts the line or follows a blank.
 std::string_view WithoutComment(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+        if (line[i] == '#' && (i == 0 || IsBlankChar(line[i - 1]))) return line.substr(0, i);
     }
     return line;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i]))
-            ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
-    return words;
 }
 
 bool WholeNumber(std::string_view word, std::int64_t& value) {
@@ -109,7 +84,7 @@ bool ParseText(std::string_view rest, ScriptCommand& command, std::string& error
 
 bool ParseArguments(std::string_view verbName, std::string_view rest, ScriptCommand& command,
                     std::string& error) {
-    const std::vector<std::string_view> words = Words(rest);
+    const std::vector<std::string_view> words = SplitWords(rest);
     const std::string name(verbName);
     switch (command.verb) {
         case ScriptVerb::kMove:
@@ -164,13 +139,14 @@ bool ParseArguments(std::string_view verbName, std::string_view rest, ScriptComm
 }  // namespace
 
 ScriptLine ParseScriptLine(std::string_view line, ScriptCommand& command, std::string& error) {
-    const std::string_view text = Trimmed(WithoutComment(line));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a line of a DOS text
+    const std::string_view text = TrimBlanks(WithoutComment(line));
     if (text.empty()) return ScriptLine::kNothing;
     std::size_t verbEnd = 0;
-    while (verbEnd < text.size() && !IsBlank(text[verbEnd]))
+    while (verbEnd < text.size() && !IsBlankChar(text[verbEnd]))
         ++verbEnd;
     const std::string_view verbName = text.substr(0, verbEnd);
-    const std::string_view rest = Trimmed(text.substr(verbEnd));
+    const std::string_view rest = TrimBlanks(text.substr(verbEnd));
     command = ScriptCommand{};
     for (const Verb& verb : kVerbs) {
         if (verb.name != verbName) continue;

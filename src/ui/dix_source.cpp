@@ -3,39 +3,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "foundation/text_words.h"
 #include "platform/kernel/cp1252.h"
 #include "ui/layer_namespace.h"
 
 namespace pw::ui {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Splits at runs of blanks.
-std::vector<std::string_view> SplitWords(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && IsBlank(text[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < text.size() && !IsBlank(text[pos]))
-            ++pos;
-        if (pos > start) words.push_back(text.substr(start, pos - start));
-    }
-    return words;
-}
 
 bool ParseInteger(std::string_view word, long minimum, long maximum, long& value) {
     const char* end = word.data() + word.size();
