@@ -46,29 +46,34 @@ void JsonWriter::Quoted(std::string_view text) {
     text_ += '"';
 }
 
-JsonWriter& JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
     Separate();
-    text_ += '{';
+    text_ += bracket;
     firstInLevel_.push_back(true);
+}
+
+void JsonWriter::Close(char bracket) {
+    text_ += bracket;
+    firstInLevel_.pop_back();
+}
+
+JsonWriter& JsonWriter::BeginObject() {
+    Open('{');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject() {
-    text_ += '}';
-    firstInLevel_.pop_back();
+    Close('}');
     return *this;
 }
 
 JsonWriter& JsonWriter::BeginArray() {
-    Separate();
-    text_ += '[';
-    firstInLevel_.push_back(true);
+    Open('[');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray() {
-    text_ += ']';
-    firstInLevel_.pop_back();
+    Close(']');
     return *this;
 }
 

@@ -38,6 +38,8 @@ class JsonWriter {
     // it follows its key.
     void Separate();
     void Quoted(std::string_view text);
+    void Open(char bracket);
+    void Close(char bracket);
 
     std::string text_;
     std::vector<bool> firstInLevel_;
