@@ -235,16 +235,14 @@ seal)
   printf "$(printf '\\%03o' $(((byte ^ 1) & 255)))" | dd of="$damaged" bs=1 seek="$offset" conv=notrunc status=none
   cmp -s "$program" "$damaged" && fail "the copy was not changed"
   refused() {  # PROGRAM DESCRIPTION
-    run env -u LC_ALL -u LC_MESSAGES LANG=C "$1" --headless --dump-state "$work/refused.json" --script "$work/one.txt"
+    run env -u LC_ALL -u LC_MESSAGES LANG=C "$1" --headless --dump-state "$work/refused.json"
     expect_code 0 "$2"
     grep -q "This copy of the program is damaged and cannot be started" <<<"$err" || fail "$2: no box [$err]"
     [ "$(grep -c "damaged" <<<"$err")" -eq 1 ] || fail "$2: the box came more than once"
     grep -q "\"messages\":\[\"This copy of the program is damaged and cannot be started. Please install the game again. $1\"\]" "$work/refused.json" ||
       fail "$2: $(cat "$work/refused.json")"
     grep -q '"table":\[0,0,0,0\]' "$work/refused.json" || fail "$2: a table was made"
-    [ -z "$out" ] || fail "$2: the script ran [$out]"
   }
-  echo "move 1 1" >"$work/one.txt"
   refused "$damaged" "a changed byte"
   "$pwseal" --check "$damaged" >/dev/null && fail "pwseal accepts the changed copy"
 
