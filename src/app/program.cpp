@@ -99,6 +99,17 @@ bool Program::StartPlatform() {
 }
 
 bool Program::StartUp() {
+    StartLibraries();
+    ReadStartupRecord();
+    if (!ProgramIntact() || !CreateMainWindow()) return false;
+    PrepareTable();
+    playableUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - started_)
+                      .count();
+    return true;
+}
+
+void Program::StartLibraries() {
     const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
     GraphicsInit();
     FrameworkInit(instance);
@@ -111,7 +122,9 @@ bool Program::StartUp() {
     // Here the graphics library is told to select each picture's own palette,
     // and bit 0x20 of the framework's option word is set.
     programPath_ = ProgramPath();
+}
 
+void Program::ReadStartupRecord() {
     markers_ = ReadCommandLineMarkers(options_.commandLine);
     ForgetPressedEnter();
     language_ = options_.language.empty() ? UserLanguage() : options_.language;
@@ -122,14 +135,17 @@ bool Program::StartUp() {
     if (options_.showStartup) ShowStartupRecord();
     // The play interface's resources are loaded here: icon 200, the button
     // strip 200 and the cursors 300 and 301.
+}
 
+// A damaged program says so once and goes no further.
+bool Program::ProgramIntact() const {
     Status seal = CheckProgramSeal(programPath_.PathText());
-    if (seal.Failed()) {
-        seal.Report();
-        return false;
-    }
+    if (seal.Ok()) return true;
+    seal.Report();
+    return false;
+}
 
-    if (!CreateMainWindow()) return false;
+void Program::PrepareTable() {
     // The 16-colour display test of the drawing code asks the screen itself
     // (SixteenColourDisplay), so the display needs no probe here.
     // Unless markers_.installGift: the gift hand-over removes the folders
@@ -144,10 +160,6 @@ bool Program::StartUp() {
     // start-up ends. Otherwise Puz opens startupFiles_->puzzle and reports
     // an error that was not reported on its way, and the table window builds
     // its action bar.
-    playableUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::steady_clock::now() - started_)
-                      .count();
-    return true;
 }
 
 // A missing dictionary is no fault: every text then falls back.

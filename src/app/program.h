@@ -47,7 +47,14 @@ class Program {
     bool StartPlatform();
     // False when the program is to end without its message loop.
     bool StartUp();
+    // Graphics, the window framework and the application object.
+    void StartLibraries();
+    // The command line, the start-up files and the dictionary.
+    void ReadStartupRecord();
     void LoadDictionary();
+    bool ProgramIntact() const;
+    // The steps from the main window to the first puzzle.
+    void PrepareTable();
     void ShowStartupRecord() const;
     bool CreateMainWindow();
     // The main window while it lives.
