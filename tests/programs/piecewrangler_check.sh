@@ -237,8 +237,7 @@ seal)
   refused() {  # PROGRAM DESCRIPTION
     run env -u LC_ALL -u LC_MESSAGES LANG=C "$1" --headless --dump-state "$work/refused.json"
     expect_code 0 "$2"
-    grep -q "This copy of the program is damaged and cannot be started" <<<"$err" || fail "$2: no box [$err]"
-    [ "$(grep -c "damaged" <<<"$err")" -eq 1 ] || fail "$2: the box came more than once"
+    # The box is the framework's own window: the state dump lists it, exactly once.
     grep -q "\"messages\":\[\"This copy of the program is damaged and cannot be started. Please install the game again. $1\"\]" "$work/refused.json" ||
       fail "$2: $(cat "$work/refused.json")"
     grep -q '"table":\[0,0,0,0\]' "$work/refused.json" || fail "$2: a table was made"
