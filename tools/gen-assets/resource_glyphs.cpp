@@ -3,55 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resource_shapes.h"
+
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-constexpr std::uint32_t kButtonFace = 0xC0C0C0;
-constexpr std::uint32_t kEdge = 0x202020;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGrey = 0x808080;
-constexpr std::uint32_t kLightGrey = 0xD8D8D8;
-constexpr std::uint32_t kGreen = 0x20B030;
-constexpr std::uint32_t kDarkGreen = 0x006000;
-constexpr std::uint32_t kRed = 0xE02828;
-constexpr std::uint32_t kDarkRed = 0x800000;
-constexpr std::uint32_t kBlue = 0x2858C8;
-constexpr std::uint32_t kDarkBlue = 0x102870;
-constexpr std::uint32_t kYellow = 0xFFD840;
-constexpr std::uint32_t kOchre = 0xC89800;
-
-// Strokes are at least this many pixels wide.
-constexpr double kMinStroke = 1.2;
-
-double Stroke(const ResourceCanvas& c, double width) {
-    return std::max(width, kMinStroke * c.PixelSize());
-}
-
-void Closed(ResourceCanvas& c, std::vector<UnitPoint> points, std::uint32_t fill,
-            std::uint32_t edge) {
-    c.FillPolygon(points, fill);
-    points.push_back(points.front());
-    c.Polyline(points, Stroke(c, 0), edge);
-}
-
-void Box(ResourceCanvas& c, double x0, double y0, double x1, double y1, std::uint32_t fill,
-         std::uint32_t edge) {
-    Closed(c, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fill, edge);
-}
-
-void Disc(ResourceCanvas& c, double cx, double cy, double r, std::uint32_t fill,
-          std::uint32_t edge) {
-    c.FillCircle(cx, cy, r, edge);
-    c.FillCircle(cx, cy, r - Stroke(c, 0), fill);
-}
-
-// A stroke with a darker rim.
-void RimmedStroke(ResourceCanvas& c, const std::vector<UnitPoint>& points, double width,
-                  std::uint32_t fill, std::uint32_t rim) {
-    c.Polyline(points, width, rim);
-    c.Polyline(points, width - 2 * Stroke(c, 0), fill);
-}
 
 std::vector<UnitPoint> Mirrored(std::vector<UnitPoint> points) {
     for (UnitPoint& p : points)
@@ -97,21 +51,11 @@ void Printer(ResourceCanvas& c) {
     c.FillCircle(0.8, 0.48, 0.05, kGreen);
 }
 
-void Pin(ResourceCanvas& c, std::uint32_t head) {
-    c.Line({0.5, 0.45}, {0.5, 0.94}, Stroke(c, 0.08), kEdge);
-    Disc(c, 0.5, 0.3, 0.24, head, kEdge);
-}
 void PinOff(ResourceCanvas& c) {
     Pin(c, kLightGrey);
 }
 void PinOn(ResourceCanvas& c) {
     Pin(c, kRed);
-}
-
-void Folder(ResourceCanvas& c) {
-    Closed(c, {{0.06, 0.2}, {0.36, 0.2}, {0.44, 0.3}, {0.88, 0.3}, {0.88, 0.84}, {0.06, 0.84}},
-           kOchre, kEdge);
-    Closed(c, {{0.06, 0.84}, {0.2, 0.46}, {0.98, 0.46}, {0.88, 0.84}}, kYellow, kEdge);
 }
 
 void Question(ResourceCanvas& c) {

@@ -16,7 +16,8 @@ void WriteArray(std::FILE* file, const GeneratedResource& r, int index) {
 
 }  // namespace
 
-bool WriteResourceSource(const std::string& path, const std::vector<GeneratedResource>& resources) {
+bool WriteResourceSource(const std::string& path, const ResourceSourceTarget& target,
+                         const std::vector<GeneratedResource>& resources) {
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "w");
     if (!file) {
@@ -24,21 +25,21 @@ bool WriteResourceSource(const std::string& path, const std::vector<GeneratedRes
         return false;
     }
     std::fprintf(file,
-                 "// Made by gen-resources at build time: the framework's cursors, glyph\n"
-                 "// strips and marker resource.\n"
+                 "// Made by gen-resources at build time: %s.\n"
                  "#include \"platform/gdi/resource.h\"\n"
-                 "#include \"ui/framework_resources.h\"\n\n"
-                 "namespace pw::ui {\n\nnamespace {\n\n");
+                 "#include \"%s\"\n\n"
+                 "namespace %s {\n\nnamespace {\n\n",
+                 target.what, target.header, target.space);
     for (size_t i = 0; i < resources.size(); ++i)
         WriteArray(file, resources[i], static_cast<int>(i));
-    std::fprintf(file, "}  // namespace\n\nvoid RegisterFrameworkResources() {\n");
+    std::fprintf(file, "}  // namespace\n\nvoid %s() {\n", target.function);
     for (size_t i = 0; i < resources.size(); ++i) {
         std::fprintf(file,
                      "    win::RegisterResource(%s, win::MAKEINTRESOURCEA(%d), kData%zu, "
                      "sizeof kData%zu);\n",
                      resources[i].typeName, resources[i].id, i, i);
     }
-    std::fprintf(file, "}\n\n}  // namespace pw::ui\n");
+    std::fprintf(file, "}\n\n}  // namespace %s\n", target.space);
     const bool written = std::ferror(file) == 0;
     if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::fprintf(stderr, "gen-resources: cannot write %s\n", path.c_str());

@@ -14,7 +14,16 @@ struct GeneratedResource {
     ResourceBytes data;
 };
 
-// Defines `void pw::ui::RegisterFrameworkResources()` (declared in
-// ui/framework_resources.h). False with a message on stderr when the file
-// cannot be written.
-bool WriteResourceSource(const std::string& path, const std::vector<GeneratedResource>& resources);
+// Where the registering function lives: `void <space>::<function>()`,
+// declared in the header.
+struct ResourceSourceTarget {
+    const char* what;  // for the file's comment: "the framework's cursors, ..."
+    const char* header;
+    const char* space;
+    const char* function;
+};
+
+// Defines the target's function. False with a message on stderr when the
+// file cannot be written.
+bool WriteResourceSource(const std::string& path, const ResourceSourceTarget& target,
+                         const std::vector<GeneratedResource>& resources);
