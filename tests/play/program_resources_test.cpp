@@ -14,6 +14,7 @@
 #include "platform/gdi/icon.h"
 #include "platform/kernel/module.h"
 #include "platform/startup/headless_start.h"
+#include "play/program_resource_set.h"
 
 using namespace pw::play;
 
@@ -198,6 +199,20 @@ TEST_F(ProgramResourcesTest, RegisteringAgainAfterClearingRestoresThem) {
     EXPECT_EQ(win::LoadCursorA(module_, win::MAKEINTRESOURCEA(kCursorGrab)), nullptr);
     RegisterProgramResources();
     EXPECT_NE(win::LoadCursorA(module_, win::MAKEINTRESOURCEA(kCursorGrab)), nullptr);
+}
+
+// What start-up loads: registered on the way, every one present, the strip
+// of the cells' size.
+TEST_F(ProgramResourcesTest, ResourceSetLoadsEveryResource) {
+    win::ClearResources();
+    ProgramResourceSet set;
+    set.Load(module_);
+    ASSERT_TRUE(set.Complete());
+    pw::foundation::Rect strip{};
+    set.Strip().GetRect(&strip);
+    EXPECT_EQ(strip.width, kProgramStripCellWidth * kProgramStripCells);
+    EXPECT_EQ(strip.height, 2 * kProgramStripCellHeight);
+    EXPECT_NE(set.GrabCursor(), set.CoversOthersCursor());
 }
 
 }  // namespace
