@@ -113,5 +113,13 @@ if [ -n "$built" ]; then
   (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --version) \
     >"$work/version.log" 2>&1 || fail "the unpacked program does not start"
   [ -s "$work/version.log" ] || fail "the unpacked program prints no version"
+  # Started from another folder, it finds its data in share/piecewrangler.
+  data="$work/unpacked/usr/share/piecewrangler"
+  (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --show-startup) \
+    >"$work/startup.log" 2>&1 || fail "the unpacked program does not start up"
+  grep -qx "startup dictionary: $data/pweng.dix" "$work/startup.log" ||
+    fail "the installed program does not find its dictionary in $data (start-up looks in DataFolder)"
+  grep -qx "startup puzzle: $data/sample.puz" "$work/startup.log" ||
+    fail "the installed program does not find its puzzle in $data"
 fi
 echo "package: ok ($(basename "$deb"))"
