@@ -115,7 +115,7 @@ if [ -n "$built" ]; then
   [ -s "$work/version.log" ] || fail "the unpacked program prints no version"
   # Started from another folder, it finds its data in share/piecewrangler.
   data="$work/unpacked/usr/share/piecewrangler"
-  (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --show-startup) \
+  (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --language eng --show-startup) \
     >"$work/startup.log" 2>&1 || fail "the unpacked program does not start up"
   grep -qx "startup dictionary: $data/pweng.dix" "$work/startup.log" ||
     fail "the installed program does not find its dictionary in $data (start-up looks in DataFolder)"
