@@ -176,7 +176,7 @@ struct CursorCase {
 };
 
 TEST_F(ProgramResourcesTest, CursorsLoadWithTheirHotSpotsOnTheirShapes) {
-    const CursorCase cases[] = {{kCursorGrab, 10, 7}, {kCursorCoversOthers, 0, 0}};
+    const CursorCase cases[] = {{kCursorGrab, 9, 7}, {kCursorCoversOthers, 0, 0}};
     std::vector<std::vector<win::DWORD>> shapes;
     for (const CursorCase& c : cases) {
         SCOPED_TRACE(c.id);

@@ -66,8 +66,12 @@ std::vector<std::string> Transposed(const std::vector<std::string>& rows) {
 std::vector<CursorPicture> FrameworkCursors() {
     return {
         {100, 5, 0, kPointingHand},
-        {101, 8, 8, kClosedHand},
+        ClosedHandPicture(),
         {103, 12, 16, kLeftRight},
         {104, 16, 12, Transposed(kLeftRight)},
     };
+}
+
+CursorPicture ClosedHandPicture() {
+    return {101, 8, 8, kClosedHand};
 }

@@ -18,3 +18,5 @@ struct CursorPicture {
 // something), 103 the left-right arrow and 104 the up-down arrow (moving a
 // split or a border).
 std::vector<CursorPicture> FrameworkCursors();
+// Cursor 101 alone.
+CursorPicture ClosedHandPicture();

@@ -177,39 +177,15 @@ void Message(ResourceCanvas& c) {
 
 // The cursors, as character pictures.
 
-const std::vector<std::string> kHoldingHand = {
-    "",
-    "",
-    "      ## ## ##",
-    "     #..#..#..##",
-    "     #..#..#..#.#",
-    "    ##..........#",
-    "   #.#..........#",
-    "   #............#",
-    "    #...........#",
-    "    #..........#",
-    "  ###.........#####",
-    "  #..#........#...#",
-    "  #...#########...#",
-    "  #...............#",
-    "  #...............###",
-    "  #..................#",
-    "  #..................#",
-    "  #..................#",
-    "  #...............###",
-    "  #...............#",
-    "  #...............#",
-    "  #######...#######",
-    "        #...#",
-    "        #...#",
-    "        #####",
-};
-
 const std::vector<std::string> kArrow = {
     "#",        "##",       "#.#",       "#..#",       "#...#",       "#....#",
     "#.....#",  "#......#", "#.......#", "#........#", "#.....#####", "#..#..#",
     "#.# #..#", "##  #..#", "#    #..#", "     #..#",  "      ##",
 };
+
+std::vector<std::string> EmptyCursor() {
+    return std::vector<std::string>(kCursorSize, std::string(kCursorSize, ' '));
+}
 
 // Draws a sheet (edge '#', inside '.') over the picture.
 void Sheet(std::vector<std::string>& rows, int x0, int y0, int x1, int y1) {
@@ -221,17 +197,48 @@ void Sheet(std::vector<std::string>& rows, int x0, int y0, int x1, int y1) {
     }
 }
 
+// Draws the drawn pixels of a picture over the rows, moved by (dx, dy).
+void Overlay(std::vector<std::string>& rows, const std::vector<std::string>& picture, int dx,
+             int dy) {
+    for (int y = 0; y < static_cast<int>(picture.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(picture[y].size()); ++x) {
+            const int tx = x + dx;
+            const int ty = y + dy;
+            if (picture[y][x] == ' ' || tx < 0 || ty < 0 || tx >= kCursorSize ||
+                ty >= kCursorSize) {
+                continue;
+            }
+            rows[ty][tx] = picture[y][x];
+        }
+    }
+}
+
+// Where the holding hand lies over the piece it holds.
+constexpr int kHandDx = 1;
+constexpr int kHandDy = -1;
+
+// The framework's closed hand over a piece with a knob to the right and one
+// below.
+std::vector<std::string> HandHoldingAPiece() {
+    std::vector<std::string> rows = EmptyCursor();
+    Sheet(rows, 2, 11, 18, 21);
+    Sheet(rows, 18, 14, 21, 18);
+    Sheet(rows, 8, 21, 12, 24);
+    for (int y = 15; y <= 17; ++y)
+        rows[y][18] = '.';
+    for (int x = 9; x <= 11; ++x)
+        rows[21][x] = '.';
+    Overlay(rows, ClosedHandPicture().rows, kHandDx, kHandDy);
+    return rows;
+}
+
 // The arrow above three sheets lying on each other.
 std::vector<std::string> ArrowOverStack() {
-    std::vector<std::string> rows(kCursorSize, std::string(kCursorSize, ' '));
+    std::vector<std::string> rows = EmptyCursor();
     Sheet(rows, 18, 19, 29, 29);
     Sheet(rows, 15, 16, 26, 26);
     Sheet(rows, 12, 13, 23, 23);
-    for (size_t y = 0; y < kArrow.size(); ++y) {
-        for (size_t x = 0; x < kArrow[y].size(); ++x) {
-            if (kArrow[y][x] != ' ') rows[y][x] = kArrow[y][x];
-        }
-    }
+    Overlay(rows, kArrow, 0, 0);
     return rows;
 }
 
@@ -280,7 +287,8 @@ const GlyphStrip& ProgramStrip() {
 
 std::vector<CursorPicture> ProgramCursors() {
     return {
-        {300, 10, 7, kHoldingHand},
+        {300, ClosedHandPicture().hotX + kHandDx, ClosedHandPicture().hotY + kHandDy,
+         HandHoldingAPiece()},
         {301, 0, 0, ArrowOverStack()},
     };
 }
