@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/app_constants.h"
+#include "app/data_folder.h"
 #include "app/program_seal.h"
 #include "app/user_language.h"
 #include "foundation/scratch_block.h"
@@ -122,19 +123,21 @@ void Program::StartLibraries() {
     // Here the graphics library is told to select each picture's own palette,
     // and bit 0x20 of the framework's option word is set.
     programPath_ = ProgramPath();
+    dataFolder_ = DataFolder(programPath_.PathText(FilePath::kDrive | FilePath::kFolder));
 }
 
 void Program::ReadStartupRecord() {
     markers_ = ReadCommandLineMarkers(options_.commandLine);
     ForgetPressedEnter();
     language_ = options_.language.empty() ? UserLanguage() : options_.language;
-    startupFiles_ = StartupFiles::Find(programPath_.PathText(FilePath::kDrive | FilePath::kFolder),
-                                       language_.c_str());
+    startupFiles_ = StartupFiles::Find(dataFolder_, language_.c_str());
     // Bit 18 of the table's play-options word is set here.
     LoadDictionary();
     if (options_.showStartup) ShowStartupRecord();
-    // The play interface's resources are loaded here: icon 200, the button
-    // strip 200 and the cursors 300 and 301.
+    // The play interface's resources: icon 200, the button strip 200 and the
+    // cursors 300 and 301.
+    resources_ = std::make_unique<ProgramResourceSet>();
+    resources_->Load(win::GetModuleHandleA(nullptr));
 }
 
 // A damaged program says so once and goes no further.
@@ -222,6 +225,7 @@ void Program::ShutDown() {
     // (closing the puzzle).
     SetDictionary(nullptr);
     dictionary_.reset();
+    resources_.reset();
     if (background_) {
         if (PlainTableWindow* window = MainWindow()) window->SetBackground(nullptr);
         TableBackground::Install(nullptr);

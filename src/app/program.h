@@ -24,6 +24,7 @@
 #include "app/scripted_backend.h"
 #include "app/startup_files.h"
 #include "foundation/file_path.h"
+#include "play/program_resource_set.h"
 #include "play/table_background.h"
 #include "ui/application.h"
 #include "ui/traductor.h"
@@ -74,10 +75,12 @@ class Program {
     bool frameworkStarted_ = false;
     std::unique_ptr<MessageRecord> messages_;
     FilePath programPath_;
+    VString dataFolder_;  // every data file is sought here (DataFolder)
     CommandLineMarkers markers_;
     std::string language_;
     std::optional<StartupFiles> startupFiles_;
     std::unique_ptr<Traductor> dictionary_;
+    std::unique_ptr<ProgramResourceSet> resources_;
     Rect tableRect_{0, 0, 0, 0};  // where the main window was made
     std::unique_ptr<TableBackground> background_;
     std::string packageVersion_;  // handed on with the gift hand-over
