@@ -2,8 +2,9 @@
 # The installation and the Debian package: `cmake --install` into a prefix of
 # our choosing lays out the program, its data, the desktop entry and the
 # theme's icons; `cpack -G DEB` packs the same files under /usr with the
-# dependencies of the shared libraries the program links; the program
-# unpacked from the package starts from another folder.
+# dependencies of the shared libraries the program links; the package
+# installs into a scratch root, where the program starts from another folder
+# and finds its data, and removes cleanly.
 # Usage: package_check.sh BUILD_DIR WORK_DIR [PROGRAM_FILE]
 # (the built program, when the build has one). Skipped (77) only when the
 # packaging tools are missing.
@@ -23,7 +24,7 @@ fail() {
   exit 1
 }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file; do
   if ! command -v "$tool" >/dev/null; then
     echo "package: skipped: $tool is missing (scripts/setup installs dpkg-dev and file)"
     exit $skip
@@ -104,22 +105,35 @@ if [ -n "$built" ]; then
   grep -q 'libc6' "$work/depends.log" || fail "the package declares no dependency on libc6"
 fi
 
-# 3. The unpacked package, and the program in it started from another folder.
-dpkg-deb -x "$deb" "$work/unpacked" || fail "dpkg-deb -x failed"
-check_tree "$work/unpacked/usr"
+# 3. The package installed into a scratch root with its own package database
+# (which knows none of the libraries, so their dependencies were checked
+# above), the program started there from another folder, and the package
+# removed again without leaving anything behind.
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers" \
+  "$root/var/log"
+touch "$root/var/lib/dpkg/status"
+in_root=(dpkg --force-not-root --force-script-chrootless --root="$root"
+         --log="$root/var/log/dpkg.log")
+"${in_root[@]}" --force-depends -i "$deb" >"$work/dpkg_install.log" 2>&1 ||
+  fail "dpkg -i into $root failed"
+check_tree "$root/usr"
 if [ -n "$built" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   export SDL_AUDIODRIVER=dummy
-  (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --version) \
-    >"$work/version.log" 2>&1 || fail "the unpacked program does not start"
-  [ -s "$work/version.log" ] || fail "the unpacked program prints no version"
+  (cd / && timeout 20 "$root/usr/bin/piecewrangler" --headless --version) \
+    >"$work/version.log" 2>&1 || fail "the installed program does not start"
+  [ -s "$work/version.log" ] || fail "the installed program prints no version"
   # Started from another folder, it finds its data in share/piecewrangler.
-  data="$work/unpacked/usr/share/piecewrangler"
-  (cd / && timeout 20 "$work/unpacked/usr/bin/piecewrangler" --headless --language eng --show-startup) \
-    >"$work/startup.log" 2>&1 || fail "the unpacked program does not start up"
+  data="$root/usr/share/piecewrangler"
+  (cd / && timeout 20 "$root/usr/bin/piecewrangler" --headless --language eng --show-startup) \
+    >"$work/startup.log" 2>&1 || fail "the installed program does not start up"
   grep -qx "startup dictionary: $data/pweng.dix" "$work/startup.log" ||
     fail "the installed program does not find its dictionary in $data (start-up looks in DataFolder)"
   grep -qx "startup puzzle: $data/sample.puz" "$work/startup.log" ||
     fail "the installed program does not find its puzzle in $data"
 fi
+"${in_root[@]}" -r piecewrangler >"$work/dpkg_remove.log" 2>&1 || fail "dpkg -r failed"
+left=$(find "$root/usr" 2>/dev/null)
+[ -z "$left" ] || fail "dpkg -r left files behind: $left"
 echo "package: ok ($(basename "$deb"))"
