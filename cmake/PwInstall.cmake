@@ -27,9 +27,24 @@ install(FILES "${CMAKE_SOURCE_DIR}/data/desktop/piecewrangler.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(DIRECTORY "${PW_THEME_ICONS_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
+# The package carries the version the program tells (--version): the puzzle
+# layer's program version, 330 meaning 3.3 and 325 meaning 3.25.
+file(STRINGS "${CMAKE_SOURCE_DIR}/src/puzzle/puzzle_file.h" pw_version_line
+  REGEX "kProgramVersion = [0-9]+")
+if(NOT pw_version_line MATCHES "kProgramVersion = ([0-9]+)")
+  message(FATAL_ERROR "src/puzzle/puzzle_file.h does not give kProgramVersion")
+endif()
+set(pw_version "${CMAKE_MATCH_1}")
+math(EXPR pw_version_major "${pw_version} / 100")
+math(EXPR pw_version_minor "${pw_version} % 100")
+math(EXPR pw_version_tens "${pw_version_minor} % 10")
+if(pw_version_tens EQUAL 0)
+  math(EXPR pw_version_minor "${pw_version_minor} / 10")
+endif()
+
 set(CPACK_PACKAGE_NAME "piecewrangler")
 set(CPACK_PACKAGE_VENDOR "Piecewrangler")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VERSION "${pw_version_major}.${pw_version_minor}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jigsaw puzzle game")
 set(CPACK_PACKAGE_CONTACT "Piecewrangler developers <piecewrangler@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

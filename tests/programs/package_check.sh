@@ -123,7 +123,8 @@ if [ -n "$built" ]; then
   export SDL_AUDIODRIVER=dummy
   (cd / && timeout 20 "$root/usr/bin/piecewrangler" --headless --version) \
     >"$work/version.log" 2>&1 || fail "the installed program does not start"
-  [ -s "$work/version.log" ] || fail "the installed program prints no version"
+  [ "$(cat "$work/version.log")" = "Piecewrangler $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the program tells version \"$(cat "$work/version.log")\", the package $(dpkg-deb -f "$deb" Version)"
   # Started from another folder, it finds its data in share/piecewrangler.
   data="$root/usr/share/piecewrangler"
   (cd / && timeout 20 "$root/usr/bin/piecewrangler" --headless --language eng --show-startup) \
