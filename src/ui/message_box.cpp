@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/message_script.h"
 #include "ui/mubox.h"
+#include "ui/shown_box_observer.h"
 #include "ui/traductor.h"
 
 namespace pw::ui {
@@ -26,7 +27,7 @@ VString TextOrNumber(int id) {
 int MessageBoxText(EventHandler* owner, const char* text, const char* title, unsigned flags,
                    int helpContext) {
     if (Application::Current() == nullptr) {
-        return win::MessageBoxA(SystemWindowOf(owner), text, title, flags);
+        return ShowPlatformBox(SystemWindowOf(owner), text, title, flags);
     }
     const VString script = BuildMessageScript(text, title, flags);
     auto* box = new MUBox(script, owner, (flags & kMessageTopMost) != 0);

@@ -3,6 +3,7 @@
 #include "platform/user/message_box.h"
 #include "ui/application.h"
 #include "ui/mubox.h"
+#include "ui/shown_box_observer.h"
 #include "ui/window.h"
 
 namespace pw::ui {
@@ -10,7 +11,7 @@ namespace pw::ui {
 int ShowInMessageBox(const ErrorBox& box) {
     Application* app = Application::Current();
     if (app == nullptr || app->ShuttingDown())
-        return win::MessageBoxA(box.owner, box.text, box.caption, box.type);
+        return ShowPlatformBox(box.owner, box.text, box.caption, box.type);
     Window* owner = Window::GetPWindow(box.owner);
     if (owner == nullptr && box.owner == nullptr) owner = app->TopWindow();
     if (owner == nullptr) return MessageBoxText(nullptr, box.text, box.caption, box.type);

@@ -17,6 +17,7 @@
 #include "ui/application.h"
 #include "ui/font_metrics.h"
 #include "ui/message_script.h"
+#include "ui/shown_box_observer.h"
 
 namespace pw::ui {
 
@@ -91,7 +92,7 @@ int MUBox::Run() {
         const win::HWND owner = Parent() != nullptr ? Parent()->SystemWindow() : nullptr;
         Destroy(kBoxCancel);
         if (gFaultDepth > 0) {
-            win::MessageBoxA(owner, status.Text(), "Error", win::MB_OK | win::MB_ICONHAND);
+            ShowPlatformBox(owner, status.Text(), "Error", win::MB_OK | win::MB_ICONHAND);
         } else {
             ++gFaultDepth;
             status.Report(owner);
@@ -104,6 +105,7 @@ int MUBox::Run() {
     Notify(DialogNotifyEvent::kBeforeShow, 0, 0);  // a veto of this notice changes nothing
     if (!guard.Alive()) return BoxResult(Application::Current()->ModalResult());
     ShowAndFocus();
+    NoteShownBox(ShownText());
     const win::HWND owner = Parent() != nullptr ? Parent()->SystemWindow() : nullptr;
     const int id = RunModal(false);  // the box is gone from here on
     if (owner != nullptr && win::IsWindow(owner) != 0) {
@@ -233,6 +235,16 @@ std::vector<VString> MUBox::ControlTexts() {
         texts.push_back(GetItemText(kFirstFreeControlId + i));
     }
     return texts;
+}
+
+std::string MUBox::ShownText() const {
+    std::string shown;
+    for (const LayoutElement& element : layout_->Elements()) {
+        if (element.kind != ElementKind::kText) continue;
+        if (!shown.empty()) shown += '\n';
+        shown.append(element.text.Data(), element.text.Length());
+    }
+    return shown;
 }
 
 void MUBox::CloseWith(int id) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/status.h"
@@ -70,6 +71,9 @@ class MUBox : public Window {
     int Passes() const { return layout_ ? layout_->Passes() : 0; }
     // The texts of the free-form controls 1000, 1001, ... in order.
     std::vector<VString> ControlTexts();
+    // The box's texts as they read on the screen, one to a line (without the script's
+    // markup, the controls and the buttons).
+    std::string ShownText() const;
 
     // The help file the Help button and F1 open at the box's help context (set by the
     // program once it knows its help file); without one, Help is reported to the listener.

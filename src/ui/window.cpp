@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/framework.h"
 #include "ui/layer_namespace.h"
+#include "ui/shown_box_observer.h"
 
 namespace pw::ui {
 
@@ -529,7 +530,7 @@ bool Window::IsActiveChain() const {
 
 int Window::MessageBox(const char* text, const char* caption, win::UINT type) {
     LifeGuard guard(this);
-    const int answer = win::MessageBoxA(hwnd_, text, caption, type);
+    const int answer = ShowPlatformBox(hwnd_, text, caption, type);
     if (guard.Alive()) TakeFocus(false);
     return answer;
 }
