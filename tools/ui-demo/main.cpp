@@ -4,10 +4,13 @@
 // opens a modal window (Enter or Escape closes it), Escape ends the program.
 // Every action prints one line.
 //
-// Options: the platform's (--headless, --window WxH, --depth N, --screen WxH).
+// Options: the platform's (--headless, --window WxH, --depth N, --screen WxH)
+// and --shot PATH, where F12 writes its screenshot (default ui-demo.png).
 // On the headless screen the demo tours itself and exits with 0 when every
-// step had its effect.
+// step had its effect; on a real screen it first prints where its windows are
+// (DemoFrame::ReadyLine) for whoever drives it.
 #include <cstdio>
+#include <cstring>
 
 #include "demo_frame.h"
 #include "demo_report.h"
@@ -24,13 +27,14 @@ using namespace pw::ui;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ui-demo [--headless] [--window WxH] [--depth N] [--screen WxH]\n"
-    "  on the headless screen the demo tours itself and exits 0 when every step worked\n";
+    "usage: ui-demo [--headless] [--window WxH] [--depth N] [--screen WxH] [--shot PATH]\n"
+    "  on the headless screen the demo tours itself and exits 0 when every step worked\n"
+    "  F12 writes a screenshot to PATH (default ui-demo.png)\n";
 
 constexpr int kFrameX = 40;
 constexpr int kFrameY = 40;
 
-int RunDemo() {
+int RunDemo(const char* shotPath) {
     const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
     FrameworkInit(instance);
     bool passed = true;
@@ -38,9 +42,12 @@ int RunDemo() {
         Application app(instance);
         auto* frame = new DemoFrame;
         frame->Make(kFrameX, kFrameY);
+        if (shotPath != nullptr) frame->SetShotPath(shotPath);
         app.SetMainWindow(frame);
         if (auto* headless = dynamic_cast<win::HeadlessBackend*>(win::CurrentBackend())) {
             (new DemoTour(*frame, *headless, &passed))->Start();
+        } else {
+            Report(frame->ReadyLine());
         }
         app.Run();
     }
@@ -59,12 +66,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ui-demo: no screen\n");
         return 1;
     }
-    if (argc > 1) {
+    const char* shotPath = nullptr;
+    if (argc == 3 && std::strcmp(argv[1], "--shot") == 0) {
+        shotPath = argv[2];
+    } else if (argc > 1) {
         std::fprintf(stderr, "ui-demo: unknown option %s\n", argv[1]);
         win::PlatformShutdown();
         return 2;
     }
-    const int status = RunDemo();
+    const int status = RunDemo(shotPath);
     Report("bye");
     win::PlatformShutdown();
     return status;
