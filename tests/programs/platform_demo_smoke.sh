@@ -7,89 +7,29 @@
 set -u
 demo=$1
 work=$2
-skip=77
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is not installed"; exit $skip; }
-done
+name=smoke
+log="$work/demo.log"
+. "$(dirname "$0")/x_display.sh"
+need_x_tools
 
 mkdir -p "$work"
-log="$work/demo.log"
 rm -f "$log" "$work"/shot-*.png
-
-xvfb_pid=
-demo_pid=
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-fail() {
-  echo "smoke: $*"
-  echo "---- demo output"
-  cat "$log" 2>/dev/null
-  exit 1
-}
-
-# Waits up to $2 tenths of a second for the command in $1 to succeed.
-wait_for() {
-  local tries=$2
-  while [ "$tries" -gt 0 ]; do
-    eval "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
-# A display number that nobody uses.
-display=
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free display number"
-
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for "[ -e /tmp/.X11-unix/X$display ]" 50 || fail "Xvfb did not start"
-export DISPLAY=":$display"
-export SDL_VIDEODRIVER=x11
-export SDL_AUDIODRIVER=dummy
+start_display 91
 
 # The demo's own code first, on the headless screen (with a sanitizer build's leak check).
 timeout 10 "$demo" --headless --quit-after 300 >"$log" 2>&1 || fail "the headless run failed"
 grep -q '^bye' "$log" || fail "the headless run did not end by itself"
 
-# The X11 and SDL libraries keep memory to the end that a leak check cannot
-# tell from a leak (some of it from libraries already unloaded): not ours to check.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+no_x_leak_check
 timeout 25 "$demo" --window 640x480 --quit-after 20000 --shot "$work/shot-after.png" >"$log" 2>&1 &
 demo_pid=$!
-wait_for "grep -q '^ready ' '$log'" 100 || fail "the demo did not come up"
-
-window=$(xdotool search --sync --onlyvisible --name '^Piecewrangler' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no demo window on the display"
+await_demo_window
 ready=$(grep '^ready ' "$log")
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 button=$(field button "$ready")
 edit=$(field edit "$ready")
 
-# On a loaded machine the first click can arrive while the window manager-less display is
-# still settling the new window's focus; a click that got no answer is given again.
-clicked=
-for attempt in 1 2 3; do
-  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click 1
-  if wait_for "grep -q '^button clicked ' '$log'" 30; then
-    clicked=1
-    break
-  fi
-done
-[ -n "$clicked" ] || fail "the click did not reach the button"
+first_click "$window" "${button%,*}" "${button#*,}" "grep -q '^button clicked ' '$log'" ||
+  fail "the click did not reach the button"
 
 xdotool mousemove --window "$window" "${edit%,*}" "${edit#*,}" click 1
 xdotool type --delay 30 "hello"
@@ -122,11 +62,6 @@ unmarked=$(grep '^shot ' "$log" | tail -n 1)
 [ "$(field area_pixels "$unmarked")" = "$(field area_pixels "$ready")" ] ||
   fail "the XOR mark left a trace where the pointer was"
 
-xdotool key Escape
-wait_for "grep -q '^bye' '$log'" 50 || fail "the demo did not quit"
-wait "$demo_pid"
-status=$?
-demo_pid=
-[ "$status" -eq 0 ] || fail "the demo ended with status $status"
+quit_demo
 echo "smoke: the platform demo answered the pointer and the keyboard"
 exit 0

@@ -9,77 +9,27 @@
 set -u
 demo=$1
 work=$2
-skip=77
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "ui-demo x11: $tool is not installed"; exit $skip; }
-done
-
-mkdir -p "$work"
+name="ui-demo x11"
 log="$work/demo.log"
 shot="$work/shot.png"
+. "$(dirname "$0")/x_display.sh"
+need_x_tools
+
+mkdir -p "$work"
 rm -f "$log" "$shot"
-
-xvfb_pid=
-demo_pid=
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-fail() {
-  echo "ui-demo x11: $*"
-  echo "---- demo output"
-  cat "$log" 2>/dev/null
-  exit 1
-}
-
-# Waits up to $2 tenths of a second for the command in $1 to succeed.
-wait_for() {
-  local tries=$2
-  while [ "$tries" -gt 0 ]; do
-    eval "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
 
 # How many lines of the demo's output are exactly $1.
 count() { grep -c -x -- "$1" "$log"; }
 # Waits until the demo has printed line $1 for the $2-th time.
 await() { wait_for "[ \$(count '$1') -ge $2 ]" "${3:-50}"; }
 
-# A display number that nobody uses.
-display=
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free display number"
-
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for "[ -e /tmp/.X11-unix/X$display ]" 50 || fail "Xvfb did not start"
-export DISPLAY=":$display"
-export SDL_VIDEODRIVER=x11
-export SDL_AUDIODRIVER=dummy
-# The X11 and SDL libraries keep memory to the end that a leak check cannot
-# tell from a leak (some of it from libraries already unloaded): not ours to check.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start_display 141
+no_x_leak_check
 
 timeout 25 "$demo" --window 640x600 --shot "$shot" >"$log" 2>&1 &
 demo_pid=$!
-wait_for "grep -q '^ready ' '$log'" 100 || fail "the demo did not come up"
-window=$(xdotool search --sync --onlyvisible --name '^Piecewrangler' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no demo window on the display"
-
+await_demo_window
 ready=$(grep '^ready ' "$log")
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 left=$(field left "$ready")
 right=$(field right "$ready")
 token=$(field token "$ready")
@@ -89,17 +39,8 @@ ty=${token#*,}
 move() { xdotool mousemove --window "$window" "$1" "$2"; }
 click_at() { move "$1" "$2" && xdotool click 1; }
 
-# On a loaded machine the first click can arrive while the window manager-less display is
-# still settling the new window's focus; a click that got no answer is given again.
-clicked=
-for attempt in 1 2 3; do
-  click_at "${left%,*}" "${left#*,}"
-  if await "focus left" 1 30; then
-    clicked=1
-    break
-  fi
-done
-[ -n "$clicked" ] || fail "the click did not give the left panel the focus"
+first_click "$window" "${left%,*}" "${left#*,}" "[ \$(count 'focus left') -ge 1 ]" ||
+  fail "the click did not give the left panel the focus"
 click_at "${right%,*}" "${right#*,}"
 await "focus right" 1 || fail "the click did not give the right panel the focus"
 
@@ -155,11 +96,6 @@ moved=$(field token "$shot_line")
 [ "$moved" = "$((${token%,*} + 160)),$((${token#*,} + 50))" ] ||
   fail "the token ended at $moved, not 160 right and 50 down of $token"
 
-xdotool key Escape
-wait_for "grep -q '^bye' '$log'" 50 || fail "the demo did not quit"
-wait "$demo_pid"
-status=$?
-demo_pid=
-[ "$status" -eq 0 ] || fail "the demo ended with status $status"
+quit_demo
 echo "ui-demo x11: focus, the modal window, dragging and carrying answered real input"
 exit 0
