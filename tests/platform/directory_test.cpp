@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -94,6 +95,30 @@ TEST_F(DirectoryTest, EntriesCarryAttributesAndSizes) {
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
     FindClose(handle);
+}
+
+TEST_F(DirectoryTest, LinksAreMarkedAsReparsePoints) {
+    ASSERT_EQ(::symlink(scratch.Path("sfx1").c_str(), scratch.Path("sfxlink").c_str()), 0);
+    ASSERT_EQ(::symlink(scratch.Path("a.txt").c_str(), scratch.Path("l.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(scratch.Path("gone").c_str(), scratch.Path("dangling").c_str()), 0);
+    struct Case {
+        const char* name;
+        DWORD attributes;
+    };
+    const Case cases[] = {
+        {"sfx1", FILE_ATTRIBUTE_DIRECTORY},
+        {"sfxlink", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT},
+        {"a.txt", FILE_ATTRIBUTE_ARCHIVE},
+        {"l.txt", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT},
+        {"dangling", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT},
+    };
+    for (const Case& c : cases) {
+        WIN32_FIND_DATAA data{};
+        HANDLE handle = FindFirstFileA(scratch.Path(c.name).c_str(), &data);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE) << c.name;
+        EXPECT_EQ(data.dwFileAttributes, c.attributes) << c.name;
+        FindClose(handle);
+    }
 }
 
 TEST_F(DirectoryTest, FailuresSetTheSystemError) {

@@ -150,6 +150,21 @@ TEST_F(FilesTest, AttributesReportFoldersSizesAndReadOnly) {
     EXPECT_EQ(_access(scratch.Path("none").c_str(), 0), -1);
 }
 
+TEST_F(FilesTest, AttributesOfALinkAreItsTargetsAndAReparsePoint) {
+    std::string file = scratch.Write("t.bin", "x");
+    ASSERT_EQ(::symlink(file.c_str(), scratch.Path("file.lnk").c_str()), 0);
+    ASSERT_EQ(::symlink(scratch.TempDir().c_str(), scratch.Path("dir.lnk").c_str()), 0);
+    EXPECT_EQ(GetFileAttributesA(file.c_str()), FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(GetFileAttributesA(scratch.Path("file.lnk").c_str()),
+              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_EQ(GetFileAttributesA(scratch.Path("dir.lnk").c_str()),
+              FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(
+        GetFileAttributesExA(scratch.Path("dir.lnk").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 TEST_F(FilesTest, AttributeCallsOnAMissingFileAnswerTheSystemError) {
     const std::string missing = scratch.Path("none");
     WIN32_FILE_ATTRIBUTE_DATA data{};

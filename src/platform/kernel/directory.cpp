@@ -84,6 +84,11 @@ void FillEntry(DIR* folder, const dirent& entry, WIN32_FIND_DATAA& data) {
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         data.dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
     }
+    struct stat link {};
+    if (fstatat(folder_fd, entry.d_name, &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(link.st_mode)) {
+        data.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+    }
     auto size = static_cast<std::uint64_t>(S_ISDIR(info.st_mode) ? 0 : info.st_size);
     data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
     data.nFileSizeLow = static_cast<DWORD>(size);

@@ -229,6 +229,12 @@ DWORD AttributesOf(const struct stat& info) {
     return attributes;
 }
 
+DWORD LinkAttribute(const std::string& path) {
+    struct stat link {};
+    return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) ? FILE_ATTRIBUTE_REPARSE_POINT
+                                                                    : 0;
+}
+
 FILETIME FileTimeOf(const struct timespec& time) {
     // 100-ns intervals since 1601-01-01.
     constexpr std::uint64_t kEpochDifference = 116444736000000000ULL;
@@ -243,7 +249,7 @@ DWORD GetFileAttributesA(LPCSTR lpFileName) {
     std::string path = NativePath(lpFileName);
     struct stat info {};
     if (!StatOrFail(path, info)) return INVALID_FILE_ATTRIBUTES;
-    return AttributesOf(info);
+    return AttributesOf(info) | LinkAttribute(path);
 }
 
 BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId,
@@ -256,7 +262,7 @@ BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId
     struct stat info {};
     if (!StatOrFail(path, info)) return FALSE;
     auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(lpFileInformation);
-    data->dwFileAttributes = AttributesOf(info);
+    data->dwFileAttributes = AttributesOf(info) | LinkAttribute(path);
     data->ftCreationTime = FileTimeOf(info.st_ctim);
     data->ftLastAccessTime = FileTimeOf(info.st_atim);
     data->ftLastWriteTime = FileTimeOf(info.st_mtim);

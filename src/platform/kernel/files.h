@@ -48,6 +48,9 @@ inline constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x0004;
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x0010;
 inline constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x0020;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x0080;
+// A symbolic link, as Windows marks its links; the other attributes are those
+// of the link's target (DIRECTORY for a link to a folder).
+inline constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x0400;
 inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 
 struct FILETIME {
