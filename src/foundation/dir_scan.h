@@ -26,6 +26,9 @@ class DirScan {
     // has no further entry.
     bool Next();
     const char* Name() const { return entry_.cFileName; }
+    // The entry's win::FILE_ATTRIBUTE_ bits; a symbolic link carries
+    // FILE_ATTRIBUTE_REPARSE_POINT besides its target's.
+    win::DWORD Attributes() const { return entry_.dwFileAttributes; }
     // folder + "/" + name.
     VString FullPath() const;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/file_path.h"
 #include "foundation/file_stream.h"
+#include "foundation/program_folder.h"
 #include "foundation/status.h"
 #include "graphics/bevel.h"
 #include "graphics/bmp_buf.h"
@@ -14,7 +14,6 @@
 #include "graphics/fills.h"
 #include "graphics/jpeg_reader.h"
 #include "graphics/pal.h"
-#include "platform/kernel/module.h"
 #include "platform/user/system_info.h"
 #include "platform/user/window.h"
 #include "play/layer_namespace.h"
@@ -32,13 +31,6 @@ constexpr int kNarrowStripBand = 4;
 constexpr int kPreviewFrameWidth = 2;
 
 TableBackground* gCurrent = nullptr;
-
-VString ProgramFolder() {
-    char path[1024] = {};
-    if (win::GetModuleFileNameA(nullptr, path, sizeof path) == 0) return VString();
-    FilePath program(path);
-    return program.PathText(FilePath::kDrive | FilePath::kFolder);
-}
 
 int ScreenColourDepth() {
     DCScreen screen;

@@ -5,10 +5,10 @@
 #include "foundation/error_reporter.h"
 #include "foundation/file_path.h"
 #include "foundation/format.h"
+#include "foundation/program_folder.h"
 #include "foundation/status.h"
 #include "foundation/text_helpers.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/module.h"
 #include "platform/user/message_box.h"
 #include "ui/dix_file.h"
 #include "ui/dix_writer.h"
@@ -59,11 +59,7 @@ VString Traductor::Language() const {
 }
 
 VString Traductor::DefaultPath() const {
-    char program[win::MAX_PATH * 4] = "";
-    const win::DWORD length = win::GetModuleFileNameA(nullptr, program, sizeof program);
-    const bool found = length > 0 && length < sizeof program;
-    const VString folder =
-        FilePath(found ? program : "").PathText(FilePath::kDrive | FilePath::kFolder);
+    const VString folder = ProgramFolder();
     VString name(baseName_);
     name.Append(language_);
     name.Append(".dix");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -46,6 +47,15 @@ TEST_F(DirScanTest, FilesOnlyWithoutTheFolderBit) {
     DirScan folders(scratch.Root().c_str(), "*.*", DirScan::kFolders);
     EXPECT_EQ(Names(folders),
               (std::set<std::string>{"sfx1", "SFX_two", "sfx3.old", "other", "tmp", "config"}));
+}
+
+TEST_F(DirScanTest, AttributesTellLinkedFoldersFromRealOnes) {
+    ASSERT_EQ(::symlink(scratch.Path("other").c_str(), scratch.Path("sfxlink").c_str()), 0);
+    DirScan scan(scratch.Root().c_str(), "sfx*.", DirScan::kFolders);
+    std::set<std::string> links;
+    while (scan.Next())
+        if (scan.Attributes() & win::FILE_ATTRIBUTE_REPARSE_POINT) links.insert(scan.Name());
+    EXPECT_EQ(links, std::set<std::string>{"sfxlink"});
 }
 
 TEST_F(DirScanTest, PathGivesFolderAndPatternAndFullPathJoinsThem) {
