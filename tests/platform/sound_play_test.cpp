@@ -7,33 +7,10 @@
 #include "headless_screen_fixture.h"
 #include "platform/sound/play_sound.h"
 #include "scratch_folder.h"
+#include "wave_fixture.h"
 
 namespace win {
 namespace {
-
-void Put(std::ofstream& out, DWORD value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A mono 8-bit wave of `frames` samples at 8000 Hz.
-void WriteWave(const std::string& path, DWORD frames) {
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + frames, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, 1, 2);
-    Put(out, 8000, 4);
-    Put(out, 8000, 4);
-    Put(out, 1, 2);
-    Put(out, 8, 2);
-    out.write("data", 4);
-    Put(out, frames, 4);
-    for (DWORD i = 0; i < frames; ++i)
-        out.put(static_cast<char>(128 + (i % 16)));
-}
 
 class PlaySoundTest : public HeadlessScreenTest {
   protected:
