@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
+#include "opener_fixture.h"
 #include "platform/kernel/error_codes.h"
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/shell_folder.h"
@@ -23,34 +20,12 @@ std::intptr_t Code(HINSTANCE answer) {
     return reinterpret_cast<std::intptr_t>(answer);
 }
 
-// Points the opener at a script that writes its argument count and each
-// argument on a line of its own.
 class ShellTest : public testing::Test {
   protected:
-    void SetUp() override {
-        log_ = scratch_.Path("opener.log");
-        std::string script = scratch_.Path("opener.sh");
-        std::ofstream(script)
-            << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > " << log_
-            << ".part && mv " << log_ << ".part " << log_ << "\n";
-        chmod(script.c_str(), 0755);
-        setenv("PW_OPENER", script.c_str(), 1);
-    }
-    void TearDown() override { unsetenv("PW_OPENER"); }
-
-    // What the opener received, once it has run (waits up to 5 s).
-    std::string OpenerLog() {
-        for (int i = 0; i < 500 && !std::filesystem::exists(log_); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(log_);
-        std::stringstream all;
-        all << in.rdbuf();
-        std::filesystem::remove(log_);
-        return all.str();
-    }
+    std::string OpenerLog() { return opener_.Log(); }
 
     ScratchFolder scratch_;
-    std::string log_;
+    RecordingOpener opener_{scratch_};
 };
 
 TEST_F(ShellTest, AddressWithShellCharactersReachesTheOpenerAsOneArgument) {
