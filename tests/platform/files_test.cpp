@@ -165,6 +165,17 @@ TEST_F(FilesTest, AttributesOfALinkAreItsTargetsAndAReparsePoint) {
     EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+TEST_F(FilesTest, CanonicalPathsResolveLinksAndDots) {
+    ASSERT_EQ(::symlink(scratch.TempDir().c_str(), scratch.Path("t.lnk").c_str()), 0);
+    const std::string real = CanonicalPath(scratch.TempDir().c_str());
+    ASSERT_FALSE(real.empty());
+    EXPECT_EQ(CanonicalPath(scratch.Path("t.lnk").c_str()), real);
+    EXPECT_EQ(CanonicalPath((scratch.Path("config") + "/../tmp/").c_str()), real);
+    EXPECT_EQ(CanonicalPath((scratch.Root() + "\\tmp").c_str()), real);
+    EXPECT_EQ(CanonicalPath(scratch.Path("none").c_str()), "");
+    EXPECT_EQ(CanonicalPath(""), "");
+}
+
 TEST_F(FilesTest, AttributeCallsOnAMissingFileAnswerTheSystemError) {
     const std::string missing = scratch.Path("none");
     WIN32_FILE_ATTRIBUTE_DATA data{};

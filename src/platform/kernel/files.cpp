@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -308,6 +310,12 @@ int _chsize(HFILE fd, long size) {
         return -1;
     }
     return ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : -1;
+}
+
+std::string CanonicalPath(LPCSTR path) {
+    if (path == nullptr || *path == '\0') return "";
+    char resolved[PATH_MAX];
+    return realpath(NativePath(path).c_str(), resolved) != nullptr ? resolved : "";
 }
 
 }  // namespace win

@@ -4,6 +4,8 @@
 // a backslash in a path is taken as a folder separator too.
 #pragma once
 
+#include <string>
+
 #include "platform/kernel/win_types.h"
 
 namespace win {
@@ -97,5 +99,10 @@ BOOL SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes);
 int _access(const char* path, int mode);
 // C runtime: truncates or extends the open file; 0, or -1 with errno.
 int _chsize(HFILE fd, long size);
+
+// Not a Windows call: the one name of an existing file or folder, with every
+// symbolic link, "." and ".." resolved, so that two spellings of one folder
+// can be told to be the same; "" when the path does not exist.
+std::string CanonicalPath(LPCSTR path);
 
 }  // namespace win
