@@ -15,3 +15,9 @@ foreach(expected "title: \"Hills and houses\"" "grid option 0: 6 rows, 10 column
     message(SEND_ERROR "pwpuz info sample.puz does not show [${expected}]:\n${out}")
   endif()
 endforeach()
+# The help pages beside the program, one per language.
+foreach(code eng cas cat)
+  if(NOT EXISTS "${STAGE}/pwrg${code}.html")
+    message(SEND_ERROR "the help page pwrg${code}.html is not staged")
+  endif()
+endforeach()

@@ -1,0 +1,63 @@
+# Runs gen-help the way the build does and checks what it answers.
+#   MODE=sample:  SAMPLE becomes exactly the page EXPECTED.
+#   MODE=errors:  bad calls exit 2; faulty sources exit 1 naming their line and write nothing.
+#   MODE=in_step: every help source in SOURCES_DIR has the outline of eng.txt.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run_gen_help expected_result)
+  execute_process(COMMAND "${GEN_HELP}" ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL expected_result)
+    message(FATAL_ERROR "gen-help ${ARGN}: exit ${result}, expected ${expected_result}\n${err}")
+  endif()
+  set(gen_out "${out}" PARENT_SCOPE)
+  set(gen_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# A faulty source exits 1, names the fault at its line and leaves no page.
+function(check_fault name text fault)
+  file(WRITE "${WORK}/${name}.txt" "${text}")
+  run_gen_help(1 "${WORK}/${name}.txt" "${WORK}/${name}.html")
+  string(FIND "${gen_err}" "${WORK}/${name}.txt:${fault}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "${name}: expected [${fault}], got: ${gen_err}")
+  endif()
+  if(EXISTS "${WORK}/${name}.html" OR EXISTS "${WORK}/${name}.html.part")
+    message(SEND_ERROR "${name}: a faulty source left a page behind")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "sample")
+  run_gen_help(0 "${SAMPLE}" "${WORK}/page.html")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/page.html" "${EXPECTED}"
+    RESULT_VARIABLE differ)
+  if(differ)
+    file(READ "${WORK}/page.html" page)
+    message(FATAL_ERROR "the page of ${SAMPLE} differs from ${EXPECTED}:\n${page}")
+  endif()
+elseif(MODE STREQUAL "errors")
+  run_gen_help(2)
+  run_gen_help(2 only-one)
+  run_gen_help(1 "${WORK}/none.txt" "${WORK}/none.html")
+  check_fault(no_title "# A heading\n" "1: the page needs its @title first")
+  check_fault(no_lang "@title T\n" "1: the page has no @lang")
+  check_fault(twice "@title T\n@title U\n" "2: @title is given twice")
+  check_fault(empty_title "@title\n" "1: @title needs a value")
+  check_fault(unknown "@title T\n@font big\n" "2: unknown directive @font")
+  check_fault(backquote "@title T\n@lang en\npress `F5 now\n" "3: a ` without its closing `")
+  check_fault(cells "@title T\n@lang en\n| a | b |\n| c |\n"
+              "4: every row of a table has as many cells")
+  check_fault(row_end "@title T\n@lang en\n| a | b\n" "3: a table row ends with |")
+elseif(MODE STREQUAL "in_step")
+  run_gen_help(0 --outline "${SOURCES_DIR}/eng.txt")
+  set(reference "${gen_out}")
+  file(GLOB sources "${SOURCES_DIR}/[a-z][a-z][a-z].txt")
+  foreach(source IN LISTS sources)
+    run_gen_help(0 --outline "${source}")
+    if(NOT gen_out STREQUAL reference)
+      message(SEND_ERROR "${source} is not in step with eng.txt:\n${gen_out}\nexpected:\n${reference}")
+    endif()
+  endforeach()
+endif()
