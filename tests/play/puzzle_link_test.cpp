@@ -7,9 +7,8 @@
 
 #include "../platform/opener_fixture.h"
 #include "../platform/scratch_folder.h"
+#include "../ui/general_texts_fixture.h"
 #include "foundation/error_capture.h"
-#include "foundation/text_source.h"
-#include "platform/startup/headless_start.h"
 #include "platform/user/window.h"
 
 using namespace pw::play;
@@ -22,19 +21,11 @@ VString TestText(int id) {
     return VString();
 }
 
-class PuzzleLinkTest : public testing::Test {
+class PuzzleLinkTest : public GeneralTextsTest {
   protected:
-    void SetUp() override {
-        ASSERT_NE(win::StartHeadless(320, 200), nullptr);
-        previousTexts_ = SetTextSource({nullptr, TestText});
-    }
-    void TearDown() override {
-        SetTextSource(previousTexts_);
-        win::PlatformShutdown();
-    }
+    PuzzleLinkTest() : GeneralTextsTest(TestText) {}
 
     ScratchFolder scratch_;
-    TextSource previousTexts_{};
     ErrorCapture boxes_;
 };
 
