@@ -83,6 +83,7 @@ VString GiftCommandLine(const char* openCommand, const char* packageVersion,
 }
 
 bool HandOverGift(const char* puzzleFile, const char* packageVersion) {
+    if (puzzleFile == nullptr || *puzzleFile == '\0') return true;  // nothing to hand over
     const VString command = AssociatedProgram(kPuzzleClass, true);
     if (command.Length() == 0 || ClassCurrentVersion(kPuzzleClass) < kFirstGiftTakingVersion)
         return true;

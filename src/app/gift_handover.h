@@ -47,7 +47,7 @@ VString GiftCommandLine(const char* openCommand, const char* packageVersion,
 
 // Offers the puzzle to an installed game of at least kFirstGiftTakingVersion
 // and waits for its answer (blocking, in half-second steps). True when this
-// program is to open the puzzle: no installed game or too old a one, a game
+// program is to open the puzzle: no puzzle file, no installed game or too old a one, a game
 // that does not start, declines, ends or stays silent for kHandOverPatience
 // without saying it works. False when the installed game has taken it.
 // packageVersion is the text after "/sfxv:", or empty.

@@ -158,6 +158,13 @@ TEST_F(GiftHandOverTest, AStaleAnswerDecidesNothing) {
     EXPECT_TRUE(AnswerIsGone());
 }
 
+TEST_F(GiftHandOverTest, WithoutAPuzzleFileNothingIsOffered) {
+    Install("take", 330);
+    EXPECT_TRUE(HandOverGift("", "2.1"));
+    EXPECT_TRUE(HandOverGift(nullptr, ""));
+    EXPECT_EQ(Elapsed(), 0u);
+}
+
 TEST_F(GiftHandOverTest, AGameThatCannotStartLeavesThePuzzleHere) {
     Register("Piecewrangler_Puzzle\\shell\\open\\command", "/no/such/game \"%1\"");
     Register("Piecewrangler_Puzzle\\CurVersion", "330");
