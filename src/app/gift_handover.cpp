@@ -10,7 +10,7 @@
 #include "platform/kernel/process.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/user_constants.h"
-#include "ui/document_class.h"
+#include "ui/registry_classes.h"
 #include "ui/shell_services.h"
 
 namespace pw::app {

@@ -2,12 +2,13 @@
 
 #include <cstring>
 
-#include "foundation/error_reporter.h"
 #include "foundation/file_path.h"
 #include "foundation/program_folder.h"
 #include "platform/shell/win_help.h"
 #include "play/layer_namespace.h"
+#include "ui/application.h"
 #include "ui/traductor.h"
+#include "ui/window.h"
 
 namespace pw::play {
 
@@ -47,10 +48,12 @@ VString HelpPath() {
     return HelpPath(ProgramFolder(), language);
 }
 
-bool ShowHelp(int topic, win::HWND window, win::UINT command) {
+bool ShowHelp(int topic, Window* window, win::UINT command) {
     if (command == 0) command = topic != 0 ? win::HELP_CONTEXT : win::HELP_CONTENTS;
-    if (window == nullptr) window = DefaultOwner();
-    return win::WinHelpA(window, HelpPath(), command, static_cast<win::ULONG_PTR>(topic)) !=
+    const Application* application = Application::Current();
+    if (window == nullptr && application != nullptr) window = application->MainWindow();
+    const win::HWND owner = window != nullptr ? window->SystemWindow() : nullptr;
+    return win::WinHelpA(owner, HelpPath(), command, static_cast<win::ULONG_PTR>(topic)) !=
            win::FALSE;
 }
 

@@ -9,6 +9,10 @@
 #include "platform/kernel/win_types.h"
 #include "play/layer_namespace.h"
 
+namespace pw::ui {
+class Window;
+}
+
 namespace pw::play {
 
 // Help topics.
@@ -24,8 +28,8 @@ VString HelpPath(const char* folder, const char* language);
 VString HelpPath();
 
 // win::WinHelpA with HelpPath(): command 0 means HELP_CONTEXT for a topic and
-// HELP_CONTENTS for topic 0; without a window, the default owner (the main
-// frame) owns the help. The platform reports a missing file itself.
-bool ShowHelp(int topic, win::HWND window = nullptr, win::UINT command = 0);
+// HELP_CONTENTS for topic 0; without a window, the application's main window
+// owns the help. The platform reports a missing file itself.
+bool ShowHelp(int topic, Window* window = nullptr, win::UINT command = 0);
 
 }  // namespace pw::play

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "foundation/error_reporter.h"
 #include "foundation/format.h"
+#include "platform/kernel/message_box_style.h"
 #include "platform/user/user_constants.h"
 #include "play/layer_namespace.h"
-#include "ui/product_name.h"
+#include "ui/mubox.h"
 #include "ui/shell_services.h"
+#include "ui/traductor.h"
 
 namespace pw::play {
 
@@ -80,17 +81,17 @@ bool IsValidLink(const char* text, VString& out) {
 
 }  // namespace
 
-bool CheckLink(const char* text, VString& out, win::HWND window) {
+bool CheckLink(const char* text, VString& out, Window* window) {
     if (text == nullptr) text = "";
     if (IsValidLink(text, out)) return true;
     if (window != nullptr) {
-        const VString warning = FormatText(kInvalidLinkText, text);
-        ShowErrorBox(window, warning, kProductName, win::MB_OK | win::MB_ICONWARNING);
+        const VString warning = SubstituteText(Text(kInvalidLinkText), text);
+        MessageBoxText(window, warning, IdentityText(0), win::MB_OK | win::MB_ICONEXCLAMATION);
     }
     return false;
 }
 
-bool OpenLink(const char* text, win::HWND frame) {
+bool OpenLink(const char* text, Window* frame) {
     VString address;
     if (!CheckLink(text, address, frame) || address.Length() == 0) return false;
     if (ShellOpen(address, frame, win::SW_SHOW)) return true;

@@ -8,8 +8,11 @@
 #pragma once
 
 #include "foundation/vstring.h"
-#include "platform/kernel/win_types.h"
 #include "play/layer_namespace.h"
+
+namespace pw::ui {
+class Window;
+}
 
 namespace pw::play {
 
@@ -21,12 +24,12 @@ inline constexpr int kMaxLinkLength = 128;
 // whose part after the scheme holds only characters a web address may hold,
 // but none of ":", "%", " ", "\" and "|", and whose host has two labels or
 // more, none of digits only. A rejected link is explained in a warning
-// (general text 1022) when a window is given.
-bool CheckLink(const char* text, VString& out, win::HWND window);
+// (dictionary text 1022) owned by window, when one is given.
+bool CheckLink(const char* text, VString& out, Window* window);
 
 // Checks the link (warning on rejection) and opens it with the desktop's
-// opener; a failed start shows the warning of general text 39. Answers
+// opener; a failed start shows the warning of dictionary text 39. Answers
 // whether the browser started. The empty link opens nothing.
-bool OpenLink(const char* text, win::HWND frame);
+bool OpenLink(const char* text, Window* frame);
 
 }  // namespace pw::play

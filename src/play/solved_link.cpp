@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "play/layer_namespace.h"
 #include "play/puzzle_link.h"
+#include "ui/traductor.h"
 
 namespace pw::play {
 
@@ -46,7 +47,7 @@ Rect SolvedLink::TipAnchor() const {
 }
 
 VString SolvedLink::TipText() const {
-    return FormatText(kLinkTipText, text_.Data());
+    return SubstituteText(ui::Text(kLinkTipText), text_);
 }
 
 unsigned SolvedLink::Hover(Point point, bool focused) {

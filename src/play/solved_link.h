@@ -48,7 +48,7 @@ class SolvedLink {
     const Rect& Area() const { return area_; }
     // The area grown by 2 pixels on every side: the tip bubble goes next to it.
     Rect TipAnchor() const;
-    // General text 1021 with the link.
+    // Dictionary text 1021 with the link.
     VString TipText() const;
 
     // On gaining the focus and on every mouse move without a drag.

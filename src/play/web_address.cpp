@@ -83,7 +83,7 @@ VString WebAddress(bool noScheme, const char* path, bool withVersion) {
     return WebAddress(CurrentWebSite(), noScheme, path, withVersion);
 }
 
-bool OpenWebPage(win::HWND window) {
+bool OpenWebPage(Window* window) {
     return OpenDocument(WebAddress(false, kWebPage, true), window, win::SW_SHOWNORMAL);
 }
 

@@ -11,8 +11,11 @@
 #pragma once
 
 #include "foundation/vstring.h"
-#include "platform/kernel/win_types.h"
 #include "play/layer_namespace.h"
+
+namespace pw::ui {
+class Window;
+}
 
 namespace pw::play {
 
@@ -45,8 +48,8 @@ VString WebAddress(const WebSite& site, bool noScheme, const char* path, bool wi
 VString WebAddress(bool noScheme, const char* path, bool withVersion);
 
 // Opens the page "gg.htm" of the web site (with the version) in the user's
-// browser; a failure shows the warning of general text 39. Answers whether
-// the browser started.
-bool OpenWebPage(win::HWND window);
+// browser; a failure shows the warning of dictionary text 39 owned by
+// window. Answers whether the browser started.
+bool OpenWebPage(Window* window);
 
 }  // namespace pw::play

@@ -35,17 +35,25 @@ VString SpecialFolder(int folderId, const char* name, Status& status) {
     return VString();
 }
 
-bool OpenDocument(const char* path, Window* window, int showCommand) {
+bool ShellOpen(const char* target, Window* window, int showCommand) {
     const win::HWND owner = window != nullptr ? window->SystemWindow() : nullptr;
     const win::HINSTANCE started =
-        win::ShellExecuteA(owner, "open", path, nullptr, nullptr, showCommand);
-    if (reinterpret_cast<std::intptr_t>(started) > kShellExecuteFailures) {
-        win::Sleep(kOpenWait);
-        return true;
-    }
+        win::ShellExecuteA(owner, "open", target, nullptr, nullptr, showCommand);
+    return reinterpret_cast<std::intptr_t>(started) > kShellExecuteFailures;
+}
+
+void WarnCannotOpen(const char* path, Window* window) {
     const VString message = SubstituteText(Text(kCannotOpenTextId), path ? path : "");
     MessageBoxText(window, message, IdentityText(0), win::MB_OK | win::MB_ICONEXCLAMATION);
-    return false;
+}
+
+bool OpenDocument(const char* path, Window* window, int showCommand) {
+    if (!ShellOpen(path, window, showCommand)) {
+        WarnCannotOpen(path, window);
+        return false;
+    }
+    win::Sleep(kOpenWait);
+    return true;
 }
 
 win::DWORD RunProgram(const char* commandLine, int showCommand) {

@@ -22,6 +22,13 @@ VString SpecialFolder(int folderId, const char* name, Status& status);
 // name as caption, and the answer is false.
 bool OpenDocument(const char* path, Window* window, int showCommand);
 
+// Hands the document or address to the desktop's opener, showing nothing; false when
+// the opener did not start.
+bool ShellOpen(const char* target, Window* window, int showCommand);
+
+// The warning of dictionary text 39 (the path could not be opened), owned by window.
+void WarnCannotOpen(const char* path, Window* window);
+
 // Starts the program of the command line (never through a shell) with the show state;
 // its process id, or 0 when it cannot start.
 win::DWORD RunProgram(const char* commandLine, int showCommand);

@@ -118,8 +118,8 @@ TEST_F(GiftHandOverTest, AnInstalledGameOlderThan260IsNotAsked) {
 TEST_F(GiftHandOverTest, TheInstalledGameTakesThePuzzleAndTheAnswerIsCleared) {
     Install("take", 330, 200);
     EXPECT_FALSE(HandOverGift(puzzle_.c_str(), "2.1"));
-    EXPECT_EQ(CopyArguments(), (std::vector<std::string>{"take", "200", "", "/sfxv:2.1",
-                                                         "@instalgift", "@" + puzzle_}));
+    EXPECT_EQ(CopyArguments(),
+              (std::vector<std::string>{"take", "200", "/sfxv:2.1", "@instalgift", "@" + puzzle_}));
     EXPECT_TRUE(AnswerIsGone());
 }
 

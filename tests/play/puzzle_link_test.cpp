@@ -7,29 +7,16 @@
 
 #include "../platform/opener_fixture.h"
 #include "../platform/scratch_folder.h"
-#include "../ui/general_texts_fixture.h"
-#include "foundation/error_capture.h"
-#include "platform/user/window.h"
+#include "../ui/box_driver.h"
+#include "../ui/fixed_metrics.h"
+#include "../ui/framework_fixture.h"
+#include "platform/backend/virtual_keys.h"
 
 using namespace pw::play;
 
 namespace {
 
-VString TestText(int id) {
-    if (id == 39) return VString("Could not open %s.");
-    if (id == 1022) return VString("%s is not a valid web address.");
-    return VString();
-}
-
-class PuzzleLinkTest : public GeneralTextsTest {
-  protected:
-    PuzzleLinkTest() : GeneralTextsTest(TestText) {}
-
-    ScratchFolder scratch_;
-    ErrorCapture boxes_;
-};
-
-TEST_F(PuzzleLinkTest, OnlyPlainAddressesOfANamedHostPass) {
+TEST(CheckLinkTest, OnlyPlainAddressesOfANamedHostPass) {
     struct Case {
         const char* text;
         const char* address;  // null: rejected
@@ -75,25 +62,57 @@ TEST_F(PuzzleLinkTest, OnlyPlainAddressesOfANamedHostPass) {
             EXPECT_EQ(std::string(out), c.address) << c.text;
         }
     }
-    EXPECT_EQ(boxes_.Count(), 0);
 }
+
+// The warning boxes run in a framework application, owned by a frame window.
+class PuzzleLinkTest : public ui_test::FrameworkFixture {
+  protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        frame_ = std::make_unique<ui_test::LogWindow>(Log(), "frame");
+        frame_->Make(MakeRect(0, 0, 320, 240));
+    }
+    void TearDown() override {
+        frame_.reset();
+        FrameworkFixture::TearDown();
+    }
+
+    // The texts of the boxes shown while action runs, each closed with Enter.
+    template <typename Action>
+    std::vector<std::string> BoxesDuring(Action action) {
+        std::vector<std::string> texts;
+        BoxDriver driver(*app_, *screen_);
+        driver.WhileShown([&](pw::ui::MUBox& box) {
+            std::string text;
+            for (const pw::ui::LayoutElement& element : box.Layout()->Elements())
+                if (element.kind == pw::ui::ElementKind::kText) text = element.text.Data();
+            texts.push_back(box.Layout()->Title().Data() + std::string(": ") + text);
+            screen_->TypeKey(win::VK_RETURN);
+        });
+        action();
+        return texts;
+    }
+
+    ScratchFolder scratch_;
+    ButtonDictionary dictionary_;
+    std::unique_ptr<ui_test::LogWindow> frame_;
+};
 
 TEST_F(PuzzleLinkTest, ARejectedLinkIsExplainedOnlyWithAWindow) {
     VString out;
-    EXPECT_FALSE(CheckLink("localhost", out, nullptr));
-    EXPECT_EQ(boxes_.Count(), 0);
-    EXPECT_FALSE(CheckLink("localhost", out, win::GetDesktopWindow()));
-    ASSERT_EQ(boxes_.Count(), 1);
-    EXPECT_EQ(boxes_.Boxes()[0].text, "localhost is not a valid web address.");
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "Piecewrangler");
-    EXPECT_EQ(boxes_.Boxes()[0].owner, win::GetDesktopWindow());
+    EXPECT_TRUE(BoxesDuring([&] { EXPECT_FALSE(CheckLink("localhost", out, nullptr)); }).empty());
+    EXPECT_EQ(BoxesDuring([&] { EXPECT_FALSE(CheckLink("localhost", out, frame_.get())); }),
+              std::vector<std::string>{"Piecewrangler: localhost is not a valid web address."});
+    // A link is a text, never a format.
+    EXPECT_EQ(BoxesDuring([&] { EXPECT_FALSE(CheckLink("%s%n.org", out, frame_.get())); }),
+              std::vector<std::string>{"Piecewrangler: %s%n.org is not a valid web address."});
 }
 
 TEST_F(PuzzleLinkTest, LinksReachTheOpenerAsOneArgumentNeverThroughAShell) {
     RecordingOpener opener(scratch_);
     std::filesystem::current_path(scratch_.Root());
     const char* link = "example.org/?q=1;touch+pwned&x=$(touch+pwned)&y='a'";
-    EXPECT_TRUE(OpenLink(link, nullptr));
+    EXPECT_TRUE(OpenLink(link, frame_.get()));
     EXPECT_EQ(opener.Log(), std::string("1\nhttp://") + link + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     std::filesystem::current_path("/");
@@ -101,8 +120,11 @@ TEST_F(PuzzleLinkTest, LinksReachTheOpenerAsOneArgumentNeverThroughAShell) {
 
 TEST_F(PuzzleLinkTest, RefusedLinksNeverReachTheOpener) {
     RecordingOpener opener(scratch_);
-    for (const char* link : {"file:///etc/passwd", "example.org/a b;rm -rf ~", "localhost", ""})
-        EXPECT_FALSE(OpenLink(link, nullptr)) << link;
+    const auto boxes = BoxesDuring([] {
+        for (const char* link : {"file:///etc/passwd", "example.org/a b;rm -rf ~", "localhost", ""})
+            EXPECT_FALSE(OpenLink(link, nullptr)) << link;
+    });
+    EXPECT_TRUE(boxes.empty());
     // The next open is the first one the opener sees.
     EXPECT_TRUE(OpenLink("https://example.org/", nullptr));
     EXPECT_EQ(opener.Log(), "1\nhttps://example.org/\n");
@@ -110,9 +132,9 @@ TEST_F(PuzzleLinkTest, RefusedLinksNeverReachTheOpener) {
 
 TEST_F(PuzzleLinkTest, ABrowserThatDoesNotStartIsReported) {
     setenv("PW_OPENER", "/no/such/opener", 1);
-    EXPECT_FALSE(OpenLink("example.org", win::GetDesktopWindow()));
+    const auto boxes = BoxesDuring([&] { EXPECT_FALSE(OpenLink("example.org", frame_.get())); });
     unsetenv("PW_OPENER");
-    EXPECT_EQ(boxes_.OnlyText(), "Could not open http://example.org.");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Piecewrangler: Could not open http://example.org."});
 }
 
 }  // namespace

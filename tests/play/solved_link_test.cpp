@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../graphics/surface_fixture.h"
-#include "foundation/text_source.h"
+#include "../ui/fixed_metrics.h"
 
 using namespace pw::play;
 
@@ -36,10 +36,8 @@ TEST_F(SolvedLinkTest, TheAreaFollowsThePictureAndTheTipSitsBesideIt) {
     link_.Place(true, Point{0, 0});
     EXPECT_EQ(link_.Area(), kLinkRect);
 
-    const TextSource previous =
-        SetTextSource({nullptr, [](int id) { return VString(id == 1021 ? "Open %s" : ""); }});
+    ButtonDictionary dictionary;  // 1021 is "Open %s"
     EXPECT_EQ(std::string(link_.TipText()), "Open example.org/more");
-    SetTextSource(previous);
 }
 
 TEST_F(SolvedLinkTest, TheAreaLivesOnlyOnASolvedPuzzleWithAValidLink) {

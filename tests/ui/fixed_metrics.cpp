@@ -33,6 +33,8 @@ ButtonDictionary::ButtonDictionary() {
                                              "5 0 = Piecewrangler\n"
                                              "1 10 = Pause\n"
                                              "1 39 = Could not open %s.\n"
+                                             "1 1021 = Open %s\n"
+                                             "1 1022 = %s is not a valid web address.\n"
                                              "4 1 = OK\n"
                                              "4 2 = Cancel\n"
                                              "4 3 = Yes\n"
