@@ -3,8 +3,8 @@
 namespace pw::app {
 namespace {
 
-constexpr std::string_view kInstallGift = "@instalgift";
-constexpr std::string_view kPackageVersion = "/sfxv:";
+constexpr std::string_view kInstallGift = kInstallGiftMarker;
+constexpr std::string_view kPackageVersion = kPackageVersionMarker;
 constexpr std::string_view kNextSwitch = " /";
 
 }  // namespace

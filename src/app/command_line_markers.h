@@ -16,6 +16,9 @@
 
 namespace pw::app {
 
+inline constexpr char kInstallGiftMarker[] = "@instalgift";
+inline constexpr char kPackageVersionMarker[] = "/sfxv:";
+
 struct CommandLineMarkers {
     bool installGift = false;
     bool hasPackageVersion = false;

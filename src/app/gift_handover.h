@@ -10,6 +10,7 @@
 // every attempt, so that a stale answer never decides one.
 #pragma once
 
+#include "app/command_line_markers.h"
 #include "app/layer_namespace.h"
 #include "foundation/vstring.h"
 #include "platform/kernel/win_types.h"
@@ -20,11 +21,6 @@ inline constexpr char kPuzzleClass[] = "Piecewrangler_Puzzle";
 // The oldest installed game that takes gifts.
 inline constexpr int kFirstGiftTakingVersion = 260;
 
-// The command-line markers (searched anywhere in the command line, letter
-// case counting).
-inline constexpr char kInstallGiftMarker[] = "@instalgift";
-inline constexpr char kPackageVersionMarker[] = "/sfxv:";
-
 // The answer in WIN.INI.
 inline constexpr char kSetupSection[] = "PiecewranglerSetup";
 inline constexpr char kDonePackKey[] = "DonePack";
@@ -34,10 +30,12 @@ enum DonePack : int {
     kDonePackDeclined = 3,
 };
 
-// How long the installed game may take without saying kDonePackWorking, and
-// how often its answer is read.
-inline constexpr win::DWORD kHandOverPatience = 60000;
-inline constexpr win::DWORD kHandOverPoll = 500;
+// How often the installed game's answer is read, and how long it may take
+// without saying kDonePackWorking; real time, as the installed game keeps it.
+struct HandOverTiming {
+    win::DWORD poll = 500;
+    win::DWORD patience = 60000;
+};
 
 // The command line that offers the puzzle to the installed game's command.
 // The version and the puzzle's name are quoted when they hold blanks or
@@ -46,11 +44,12 @@ VString GiftCommandLine(const char* openCommand, const char* packageVersion,
                         const char* puzzleFile);
 
 // Offers the puzzle to an installed game of at least kFirstGiftTakingVersion
-// and waits for its answer (blocking, in half-second steps). True when this
-// program is to open the puzzle: no puzzle file, no installed game or too old a one, a game
-// that does not start, declines, ends or stays silent for kHandOverPatience
-// without saying it works. False when the installed game has taken it.
-// packageVersion is the text after "/sfxv:", or empty.
-bool HandOverGift(const char* puzzleFile, const char* packageVersion);
+// and waits for its answer (blocking, in steps of the poll time). True when
+// this program is to open the puzzle: no puzzle file, no installed game or too
+// old a one, a game that does not start, declines, ends or stays silent for
+// the patience without saying it works. False when the installed game has
+// taken it. packageVersion is the text after "/sfxv:", or empty.
+bool HandOverGift(const char* puzzleFile, const char* packageVersion,
+                  const HandOverTiming& timing = {});
 
 }  // namespace pw::app

@@ -5,6 +5,8 @@
 
 #include "app/app_constants.h"
 #include "app/data_folder.h"
+#include "app/gift_handover.h"
+#include "app/gift_leftovers.h"
 #include "app/program_seal.h"
 #include "app/user_language.h"
 #include "foundation/scratch_block.h"
@@ -102,8 +104,7 @@ bool Program::StartPlatform() {
 bool Program::StartUp() {
     StartLibraries();
     ReadStartupRecord();
-    if (!ProgramIntact() || !CreateMainWindow()) return false;
-    PrepareTable();
+    if (!ProgramIntact() || !CreateMainWindow() || !PrepareTable()) return false;
     playableUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
                       std::chrono::steady_clock::now() - started_)
                       .count();
@@ -148,21 +149,26 @@ bool Program::ProgramIntact() const {
     return false;
 }
 
-void Program::PrepareTable() {
+bool Program::PrepareTable() {
     // The 16-colour display test of the drawing code asks the screen itself
     // (SixteenColourDisplay), so the display needs no probe here.
-    // Unless markers_.installGift: the gift hand-over removes the folders
-    // that earlier gift packages left (RemoveGiftLeftovers).
+    if (!markers_.installGift) RemoveGiftLeftovers();
     // The puzzle controller (Puz) for the main window is made here.
     background_->SetBackground(0, kNoColour);
-    // The sound thread starts here.
+    StartSounds();
     if (markers_.hasPackageVersion) packageVersion_ = markers_.packageVersion;
     MainWindow()->Show(win::SW_SHOWNA);
-    // Here the puzzle is offered to an installed copy of the game
-    // (HandOverGift with startupFiles_->puzzle); when that copy takes it,
-    // start-up ends. Otherwise Puz opens startupFiles_->puzzle and reports
-    // an error that was not reported on its way, and the table window builds
-    // its action bar.
+    if (!HandOverGift(startupFiles_->puzzle, packageVersion_.c_str())) return false;
+    // Here Puz opens startupFiles_->puzzle and reports an error that was not
+    // reported on its way, and the table window builds its action bar.
+    return true;
+}
+
+void Program::StartSounds() {
+    sounds_ = std::make_unique<SoundThread>(dataFolder_);
+    Status started = sounds_->Start();
+    // Without its thread the game plays on in silence.
+    started.Dismiss();
 }
 
 // A missing dictionary is no fault: every text then falls back.
@@ -221,8 +227,9 @@ void Program::RunMessageLoop() {
 
 void Program::ShutDown() {
     startupFiles_.reset();
-    // The sound thread is stopped and waited for here, then Puz is destroyed
-    // (closing the puzzle).
+    if (sounds_) sounds_->Stop();
+    sounds_.reset();
+    // Puz is destroyed here (closing the puzzle).
     SetDictionary(nullptr);
     dictionary_.reset();
     resources_.reset();

@@ -3,9 +3,9 @@
 // it), the message loop runs until the program quits, and shutdown takes
 // everything down again in the opposite order.
 //
-// Until the table window (WPuz), the puzzle controller (Puz) and the sound
-// thread exist, start-up notes their places and shows the table background
-// in a plain main window.
+// Until the table window (WPuz) and the puzzle controller (Puz) exist,
+// start-up notes their places and shows the table background in a plain main
+// window.
 #pragma once
 
 #include <chrono>
@@ -25,6 +25,7 @@
 #include "app/startup_files.h"
 #include "foundation/file_path.h"
 #include "play/program_resource_set.h"
+#include "play/sound_thread.h"
 #include "play/table_background.h"
 #include "ui/application.h"
 #include "ui/traductor.h"
@@ -54,8 +55,10 @@ class Program {
     void ReadStartupRecord();
     void LoadDictionary();
     bool ProgramIntact() const;
-    // The steps from the main window to the first puzzle.
-    void PrepareTable();
+    // The steps from the main window to the first puzzle; false when an
+    // installed copy of the game has taken the puzzle.
+    bool PrepareTable();
+    void StartSounds();
     void ShowStartupRecord() const;
     bool CreateMainWindow();
     // The main window while it lives.
@@ -83,6 +86,7 @@ class Program {
     std::unique_ptr<ProgramResourceSet> resources_;
     Rect tableRect_{0, 0, 0, 0};  // where the main window was made
     std::unique_ptr<TableBackground> background_;
+    std::unique_ptr<SoundThread> sounds_;
     std::string packageVersion_;  // handed on with the gift hand-over
     std::int64_t playableUs_ = 0;
     int exitCode_ = 0;

@@ -11,7 +11,6 @@
 
 #include "../platform/scratch_folder.h"
 #include "foundation/read_profile_string.h"
-#include "platform/kernel/clock.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/registry.h"
 
@@ -19,29 +18,13 @@ using namespace pw::app;
 
 namespace {
 
-// Virtual time that runs twenty times faster than the real one: the hand-over's
-// minute of patience passes in some three seconds, while the installed copy
-// (another process) lives in real time.
-class FastClock : public win::ClockSource {
-  public:
-    win::DWORD TickCount() override { return now_; }
-    void Wait(win::DWORD milliseconds) override {
-        now_ += milliseconds;
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds / kSpeedUp + 1));
-    }
-
-  private:
-    static constexpr win::DWORD kSpeedUp = 20;
-    win::DWORD now_ = 1000;
-};
+// The installed copy is another process and keeps real time; the hand-over's
+// patience is cut to a second and a half so that the tests are quick.
+constexpr HandOverTiming kQuick{20, 1500};
 
 class GiftHandOverTest : public testing::Test {
   protected:
-    void SetUp() override {
-        previousClock_ = win::SetClockSource(&clock_);
-        puzzle_ = scratch_.Write("pwg.puz", "PUZZ");
-    }
-    void TearDown() override { win::SetClockSource(previousClock_); }
+    void SetUp() override { puzzle_ = scratch_.Write("pwg.puz", "PUZZ"); }
 
     // Registers the fake copy as the installed game, started in mode with those milliseconds.
     void Install(const std::string& mode, int version, int milliseconds = 0) {
@@ -56,9 +39,11 @@ class GiftHandOverTest : public testing::Test {
             win::ERROR_SUCCESS);
     }
 
-    // The arguments the installed copy was started with; empty when it never ran.
+    std::string CopyLog() const { return scratch_.ConfigDir() + "/fake_installed_copy.log"; }
+
+    // The arguments the installed copy was started with (waiting for them).
     std::vector<std::string> CopyArguments() {
-        const std::string log = scratch_.ConfigDir() + "/fake_installed_copy.log";
+        const std::string log = CopyLog();
         for (int i = 0; i < 300 && !std::filesystem::exists(log); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::vector<std::string> arguments;
@@ -73,11 +58,20 @@ class GiftHandOverTest : public testing::Test {
                std::string(ReadProfileString(nullptr, kSetupSection, "Other").Data()) == "";
     }
 
-    win::DWORD Elapsed() { return clock_.TickCount() - 1000; }
+    // HandOverGift with the quick timing; elapsed gets the real time it took.
+    bool Offer(const char* packageVersion, std::chrono::milliseconds& elapsed) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool playHere = HandOverGift(puzzle_.c_str(), packageVersion, kQuick);
+        elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        return playHere;
+    }
+    bool Offer(const char* packageVersion = "") {
+        std::chrono::milliseconds elapsed{};
+        return Offer(packageVersion, elapsed);
+    }
 
     ScratchFolder scratch_;  // registry, WIN.INI and the log of the copy's own
-    FastClock clock_;
-    win::ClockSource* previousClock_ = nullptr;
     std::string puzzle_;
 };
 
@@ -102,50 +96,52 @@ TEST(GiftCommandLineTest, TheInstalledGameGetsTheMarkersAndThePuzzle) {
 }
 
 TEST_F(GiftHandOverTest, WithoutAnInstalledGameThePuzzleIsPlayedHere) {
-    EXPECT_TRUE(HandOverGift(puzzle_.c_str(), ""));
-    EXPECT_EQ(Elapsed(), 0u);
+    EXPECT_TRUE(Offer());
+    EXPECT_FALSE(std::filesystem::exists(CopyLog()));
 }
 
 TEST_F(GiftHandOverTest, AnInstalledGameOlderThan260IsNotAsked) {
     Install("take", 259);
-    EXPECT_TRUE(HandOverGift(puzzle_.c_str(), ""));
-    EXPECT_EQ(Elapsed(), 0u);
+    EXPECT_TRUE(Offer());
+    EXPECT_FALSE(std::filesystem::exists(CopyLog()));
     Install("take", 260);
-    EXPECT_FALSE(HandOverGift(puzzle_.c_str(), ""));
+    EXPECT_FALSE(Offer());
     EXPECT_FALSE(CopyArguments().empty());
 }
 
 TEST_F(GiftHandOverTest, TheInstalledGameTakesThePuzzleAndTheAnswerIsCleared) {
     Install("take", 330, 200);
-    EXPECT_FALSE(HandOverGift(puzzle_.c_str(), "2.1"));
+    EXPECT_FALSE(Offer("2.1"));
     EXPECT_EQ(CopyArguments(),
               (std::vector<std::string>{"take", "200", "/sfxv:2.1", "@instalgift", "@" + puzzle_}));
     EXPECT_TRUE(AnswerIsGone());
 }
 
-TEST_F(GiftHandOverTest, AnInstalledGameThatKeepsWorkingIsWaitedForBeyondAMinute) {
-    Install("take", 330, 5000);  // over a minute and a half of the fast clock
-    EXPECT_FALSE(HandOverGift(puzzle_.c_str(), ""));
-    EXPECT_GT(Elapsed(), kHandOverPatience);
+TEST_F(GiftHandOverTest, AnInstalledGameThatKeepsWorkingIsWaitedForBeyondThePatience) {
+    Install("take", 330, 2500);
+    std::chrono::milliseconds elapsed{};
+    EXPECT_FALSE(Offer("", elapsed));
+    EXPECT_GT(elapsed.count(), kQuick.patience);
 }
 
 TEST_F(GiftHandOverTest, OtherOutcomesLeaveThePuzzleHere) {
     struct Case {
         const char* mode;
         int milliseconds;
-        bool givenUp;  // after the minute of patience
+        bool givenUp;  // after the patience
     };
     const Case cases[] = {
         {"decline", 0, false},
         {"quit", 0, false},
         {"working", 300, false},  // ends while working, without an answer
-        {"silent", 8000, true},   // runs on without a word
+        {"silent", 5000, true},   // runs on without a word
     };
     for (const Case& c : cases) {
         Install(c.mode, 330, c.milliseconds);
-        const win::DWORD before = clock_.TickCount();
-        EXPECT_TRUE(HandOverGift(puzzle_.c_str(), "")) << c.mode;
-        EXPECT_EQ(clock_.TickCount() - before >= kHandOverPatience, c.givenUp) << c.mode;
+        std::chrono::milliseconds elapsed{};
+        EXPECT_TRUE(Offer("", elapsed)) << c.mode;
+        EXPECT_EQ(elapsed.count() >= kQuick.patience, c.givenUp) << c.mode;
+        EXPECT_LT(elapsed.count(), 4000) << c.mode;  // never waits for the end of a silent copy
         EXPECT_TRUE(AnswerIsGone()) << c.mode;
     }
 }
@@ -154,22 +150,23 @@ TEST_F(GiftHandOverTest, AStaleAnswerDecidesNothing) {
     ASSERT_TRUE(win::WriteProfileStringA(kSetupSection, kDonePackKey, "2"));
     ASSERT_TRUE(win::WriteProfileStringA(kSetupSection, "Other", "left over"));
     Install("quit", 330);
-    EXPECT_TRUE(HandOverGift(puzzle_.c_str(), ""));
+    EXPECT_TRUE(Offer());
     EXPECT_TRUE(AnswerIsGone());
 }
 
 TEST_F(GiftHandOverTest, WithoutAPuzzleFileNothingIsOffered) {
     Install("take", 330);
-    EXPECT_TRUE(HandOverGift("", "2.1"));
-    EXPECT_TRUE(HandOverGift(nullptr, ""));
-    EXPECT_EQ(Elapsed(), 0u);
+    EXPECT_TRUE(HandOverGift("", "2.1", kQuick));
+    EXPECT_TRUE(HandOverGift(nullptr, "", kQuick));
+    EXPECT_FALSE(std::filesystem::exists(CopyLog()));
 }
 
 TEST_F(GiftHandOverTest, AGameThatCannotStartLeavesThePuzzleHere) {
     Register("Piecewrangler_Puzzle\\shell\\open\\command", "/no/such/game \"%1\"");
     Register("Piecewrangler_Puzzle\\CurVersion", "330");
-    EXPECT_TRUE(HandOverGift(puzzle_.c_str(), ""));
-    EXPECT_EQ(Elapsed(), 0u);
+    std::chrono::milliseconds elapsed{};
+    EXPECT_TRUE(Offer("", elapsed));
+    EXPECT_LT(elapsed.count(), kQuick.patience);
 }
 
 }  // namespace

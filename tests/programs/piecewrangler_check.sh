@@ -9,6 +9,8 @@
 #   puzzle    the last puzzle in name order
 #   markers   "@instalgift" and "/sfxv:" on the command line
 #   seal      a damaged copy of the program is refused, the intact one accepted
+#   gift      left-over gift folders go (unless "@instalgift"); an installed copy
+#             of the game (FAKE, a fifth argument) is offered the puzzle
 set -u
 part=$1
 stage=$2
@@ -251,6 +253,36 @@ seal)
   shorter=$(make_folder shorter pweng.dix)
   truncate -s -1 "$shorter"
   refused "$shorter" "a byte less"
+  ;;
+
+gift)
+  fake=$5
+  export TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$TMPDIR/sfx1" "$XDG_CONFIG_HOME/piecewrangler"
+  for file in pwg.puz xoc.wav pweng.dix; do echo x >"$TMPDIR/sfx1/$file"; done
+  run "$program" --headless "@instalgift"
+  expect_code 0 "with @instalgift"
+  [ -f "$TMPDIR/sfx1/pwg.puz" ] || fail "@instalgift did not keep the left-over gift folder"
+  run "$program" --headless
+  expect_code 0 "a plain start"
+  [ -e "$TMPDIR/sfx1" ] && fail "the left-over gift folder stayed"
+
+  # The installed copy takes the puzzle, with the package's version on its command line.
+  cat >"$XDG_CONFIG_HOME/piecewrangler/registry.txt" <<REGISTRY
+[HKEY_CLASSES_ROOT\Piecewrangler_Puzzle\shell\open\command]
+@=sz:"\"$fake\" take 0 \"%1\""
+[HKEY_CLASSES_ROOT\Piecewrangler_Puzzle\CurVersion]
+@=sz:"330"
+REGISTRY
+  run "$program" --headless "/sfxv:2.1"
+  expect_code 0 "a hand-over"
+  log="$XDG_CONFIG_HOME/fake_installed_copy.log"
+  for _ in $(seq 100); do [ -f "$log" ] && break; sleep 0.05; done
+  expected=$(printf '%s\n' take 0 /sfxv:2.1 @instalgift "@$(dirname "$program")/sample.puz")
+  [ "$(cat "$log" 2>/dev/null)" = "$expected" ] ||
+    fail "the installed copy was started with [$(cat "$log" 2>/dev/null)], expected [$expected]"
+  grep -qi "PiecewranglerSetup" "$XDG_CONFIG_HOME/piecewrangler/win.ini" 2>/dev/null &&
+    fail "the hand-over's answer stayed in WIN.INI"
   ;;
 
 *)
