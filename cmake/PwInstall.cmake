@@ -21,7 +21,8 @@ endif()
 # The data files the staged folder holds beside the program.
 install(DIRECTORY "${PW_STAGE_DIR}/" DESTINATION "${PW_DATA_INSTALL_DIR}"
   FILES_MATCHING
-  PATTERN "*.puz" PATTERN "*.dix" PATTERN "*.wav" PATTERN "tex_*.jpg" PATTERN "*.hlp")
+  PATTERN "*.puz" PATTERN "*.dix" PATTERN "*.wav" PATTERN "tex_*.jpg" PATTERN "*.hlp"
+  PATTERN "pwrg*.html")
 
 install(FILES "${CMAKE_SOURCE_DIR}/data/desktop/piecewrangler.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

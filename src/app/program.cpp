@@ -19,6 +19,7 @@
 #include "platform/startup/platform_startup.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"
+#include "play/help_file.h"
 #include "ui/framework.h"
 
 namespace pw::app {
@@ -125,6 +126,7 @@ void Program::StartLibraries() {
     // and bit 0x20 of the framework's option word is set.
     programPath_ = ProgramPath();
     dataFolder_ = DataFolder(programPath_.PathText(FilePath::kDrive | FilePath::kFolder));
+    SetHelpFolder(dataFolder_);
 }
 
 void Program::ReadStartupRecord() {
@@ -229,6 +231,7 @@ void Program::ShutDown() {
     startupFiles_.reset();
     if (sounds_) sounds_->Stop();
     sounds_.reset();
+    SetHelpFolder(nullptr);
     // Puz is destroyed here (closing the puzzle).
     SetDictionary(nullptr);
     dictionary_.reset();

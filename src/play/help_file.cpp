@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kHelpBaseName[] = "pwrg";
 
+VString gHelpFolder;  // empty: the program's folder
+
 VString Candidate(const char* folder, const char* language) {
     VString name(kHelpBaseName);
     name.Append(language);
@@ -42,10 +44,14 @@ VString HelpPath(const char* folder, const char* language) {
     }
 }
 
+void SetHelpFolder(const char* folder) {
+    gHelpFolder = folder;
+}
+
 VString HelpPath() {
     const Traductor* dictionary = Dictionary();
     const VString language = dictionary != nullptr ? dictionary->Language() : VString();
-    return HelpPath(ProgramFolder(), language);
+    return HelpPath(gHelpFolder.Length() > 0 ? gHelpFolder : ProgramFolder(), language);
 }
 
 bool ShowHelp(int topic, Window* window, win::UINT command) {

@@ -24,7 +24,11 @@ inline constexpr int kHelpPlaying = 151;
 // it, or the readable document that stands in for it (win::HelpDocumentFor),
 // exists; when none does, the name without a language.
 VString HelpPath(const char* folder, const char* language);
-// HelpPath of the program's folder and the current dictionary's language.
+// Start-up names the folder the help pages lie in (the game's data folder);
+// until then, and after SetHelpFolder(nullptr), the program's folder.
+void SetHelpFolder(const char* folder);
+
+// HelpPath of the help folder and the current dictionary's language.
 VString HelpPath();
 
 // win::WinHelpA with HelpPath(): command 0 means HELP_CONTEXT for a topic and

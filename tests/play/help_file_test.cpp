@@ -6,6 +6,8 @@
 #include <string>
 
 #include "../platform/scratch_folder.h"
+#include "../ui/fixed_metrics.h"
+#include "foundation/program_folder.h"
 #include "platform/shell/win_help.h"
 
 using namespace pw::play;
@@ -50,6 +52,17 @@ TEST_F(HelpFileTest, LanguagesFallBackTowardsEnglishAndThenNoLanguage) {
         EXPECT_EQ(std::string(HelpPath(folder.Root().c_str(), c.language)), folder.Path(c.expected))
             << c.language << " with " << c.files.size() << " files";
     }
+}
+
+TEST_F(HelpFileTest, TheHelpFolderAndTheDictionarysLanguageChooseTheFile) {
+    Put({"pwrgcas.html"});
+    ButtonDictionary dictionary;  // pweng.dix: English
+    SetHelpFolder(scratch_.Root().c_str());
+    EXPECT_EQ(std::string(HelpPath()), In("pwrg.hlp"));
+    Put({"pwrgeng.html"});
+    EXPECT_EQ(std::string(HelpPath()), In("pwrgeng.hlp"));
+    SetHelpFolder(nullptr);
+    EXPECT_EQ(std::string(HelpPath()), std::string(ProgramFolder()) + "/pwrg.hlp");
 }
 
 TEST_F(HelpFileTest, AReadableDocumentStandsInForTheHelpFile) {

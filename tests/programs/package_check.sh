@@ -42,6 +42,7 @@ expected=(
   share/piecewrangler/xoc.wav share/piecewrangler/click1.wav share/piecewrangler/click2.wav
   share/piecewrangler/toca.wav share/piecewrangler/fin.wav share/piecewrangler/gira.wav
   share/piecewrangler/tex_0.jpg
+  share/piecewrangler/pwrgeng.html share/piecewrangler/pwrgcas.html share/piecewrangler/pwrgcat.html
 )
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -75,7 +76,7 @@ check_tree() {
   # Only data beside the data: no program, no pictures the puzzles were made from.
   local stray
   stray=$(find "$root/share/piecewrangler" -type f ! -name '*.puz' ! -name '*.dix' ! -name '*.wav' \
-          ! -name 'tex_*.jpg' ! -name '*.hlp')
+          ! -name 'tex_*.jpg' ! -name '*.hlp' ! -name 'pwrg*.html')
   [ -z "$stray" ] || fail "unexpected files in the data folder: $stray"
   # The program carries the seal of its own bytes: it is installed as built.
   if [ -n "$built" ]; then
