@@ -6,10 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "graphics/mouse_action.h"
 #include "puzzle/puzzle.h"
 #include "side_window_fixture.h"
+#include "ui/dix_source.h"
+#include "ui/dix_writer.h"
 #include "ui/key_translator.h"
+#include "ui/traductor.h"
 
 using namespace pw::play;
 
@@ -198,6 +206,56 @@ TEST_F(WMiniScoreTest, ADoubleClickSendsItsCommand) {
     win::PumpMessages();
     ASSERT_FALSE(frame_->commands.empty());
     EXPECT_EQ(frame_->commands.back().id, kCommandScoreDoubleClick);
+}
+
+// The English dictionary compiled from its source into a scratch file.
+class EnglishDictionary {
+  public:
+    EnglishDictionary() {
+        std::ifstream in(std::string(PW_SOURCE_DIR) + "/data/lang/eng.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        DixSource source;
+        std::string error;
+        EXPECT_TRUE(ParseDixSource(text.str(), "eng.txt", source, error)) << error;
+        const std::vector<std::uint8_t> image = BuildDixImage(source);
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()),
+                   static_cast<std::streamsize>(image.size()));
+        EXPECT_TRUE(dictionary_.Load(path_.c_str()));
+        previous_ = SetDictionary(&dictionary_);
+    }
+    ~EnglishDictionary() {
+        SetDictionary(previous_);
+        std::filesystem::remove(path_);
+    }
+
+  private:
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / ("pw_score_" + std::to_string(getpid()) + ".dix"))
+            .string();
+    Traductor dictionary_;
+    Traductor* previous_ = nullptr;
+};
+
+TEST_F(WMiniScoreTest, TheLabelsComeFromTheDictionary) {
+    const auto labelOver = [this](Rect field) {
+        field.Offset(0, -field.height);
+        return ToScreen(field);
+    };
+    const Rect timeLabel = labelOver(score_->TimeField());
+    const Rect scoreLabel = labelOver(score_->ScoreField());
+    EXPECT_EQ(CountIn(timeLabel, Greyish) + CountIn(scoreLabel, Greyish), 0);
+    EnglishDictionary english;
+    score_->Redraw();
+    EXPECT_GT(CountIn(timeLabel, Greyish), 0);
+    // "Score" is right-aligned over the wider field.
+    Rect left = scoreLabel;
+    left.width = static_cast<std::int16_t>(left.width / 3);
+    Rect right = left;
+    right.Offset(2 * left.width, 0);
+    EXPECT_EQ(CountIn(left, Greyish), 0);
+    EXPECT_GT(CountIn(right, Greyish), 0);
 }
 
 TEST_F(WMiniScoreTest, TipsBelongToTheFields) {
