@@ -179,7 +179,11 @@ bool ShowPuzzleMessage(const VString& giftMessage, bool afterSolving, ScoreKeepe
     {
         PauseHold hold;
         auto* window = new WPWGMsg(text);
-        window->RunModal();
+        if (window->SystemWindow() == nullptr) {
+            delete window;  // no system window: nothing to run
+        } else {
+            window->RunModal();
+        }
     }
     if (keeper != nullptr) keeper->Resume();
     return true;

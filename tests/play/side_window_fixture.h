@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,18 @@
 namespace play_test {
 
 using namespace pw::ui;
+
+// Colours as text drawn with smoothing shows them: mostly one channel, or grey.
+inline bool Greenish(win::COLORREF c) {
+    return win::GetGValue(c) > 0x40 && win::GetRValue(c) < 0x30 && win::GetBValue(c) < 0x30;
+}
+inline bool Bluish(win::COLORREF c) {
+    return win::GetBValue(c) > 0x40 && win::GetRValue(c) < 0x30 && win::GetGValue(c) < 0x30;
+}
+inline bool Greyish(win::COLORREF c) {
+    return win::GetRValue(c) > 0x20 && win::GetRValue(c) == win::GetGValue(c) &&
+           win::GetGValue(c) == win::GetBValue(c);
+}
 
 class RecordingFrame : public Window {
   public:
@@ -97,10 +110,11 @@ class SideWindowFixture : public ::testing::Test {
         }
         return out;
     }
-    int CountColour(const Rect& r, win::COLORREF colour) const {
+    // How many screen pixels of the rectangle pass the test.
+    int CountIn(const Rect& r, const std::function<bool(win::COLORREF)>& test) const {
         int n = 0;
         for (win::COLORREF c : Pixels(r))
-            n += c == colour ? 1 : 0;
+            n += test(c) ? 1 : 0;
         return n;
     }
 

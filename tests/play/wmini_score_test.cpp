@@ -23,6 +23,8 @@ using namespace pw::play;
 
 namespace {
 
+using play_test::Greenish;
+using play_test::Greyish;
 using play_test::SideWindowFixture;
 
 class CountingScore : public WMiniScore {
@@ -37,13 +39,6 @@ class CountingScore : public WMiniScore {
     }
 };
 
-bool Greenish(win::COLORREF c) {
-    return win::GetGValue(c) > 0x40 && win::GetRValue(c) < 0x20 && win::GetBValue(c) < 0x20;
-}
-bool Greyish(win::COLORREF c) {
-    return win::GetRValue(c) > 0x20 && win::GetRValue(c) == win::GetGValue(c) &&
-           win::GetGValue(c) == win::GetBValue(c);
-}
 bool Cyanish(win::COLORREF c) {
     return win::GetRValue(c) < 0x20 && win::GetGValue(c) > 0x40 && win::GetBValue(c) > 0x40;
 }
@@ -73,12 +68,6 @@ class WMiniScoreTest : public SideWindowFixture {
         const Rect client = score_->GetRect(Window::kClientOnScreen);
         r.Offset(client.x, client.y);
         return r;
-    }
-    int CountIn(const Rect& r, bool (*test)(win::COLORREF)) const {
-        int n = 0;
-        for (win::COLORREF c : Pixels(r))
-            n += test(c) ? 1 : 0;
-        return n;
     }
 
     ScoreKeeper keeper_;

@@ -16,6 +16,8 @@ using namespace pw::play;
 
 namespace {
 
+using play_test::Bluish;
+using play_test::Greenish;
 using play_test::SideWindowFixture;
 
 struct CountingLock : PauseLock {
@@ -27,13 +29,6 @@ struct CountingLock : PauseLock {
     void Release() override { --held; }
 };
 
-bool Navy(win::COLORREF c) {
-    return win::GetBValue(c) > 0x40 && win::GetRValue(c) < 0x30 && win::GetGValue(c) < 0x30;
-}
-bool Green(win::COLORREF c) {
-    return win::GetGValue(c) > 0x40 && win::GetRValue(c) < 0x30 && win::GetBValue(c) < 0x30;
-}
-
 class WPWGMsgTest : public SideWindowFixture {
   protected:
     WPWGMsg* OpenMessage() const {
@@ -43,12 +38,6 @@ class WPWGMsgTest : public SideWindowFixture {
         return nullptr;
     }
     Rect OnScreen(const Window& w) const { return w.GetRect(Window::kWindowOnScreen); }
-    int CountIn(const Rect& r, bool (*test)(win::COLORREF)) const {
-        int n = 0;
-        for (win::COLORREF c : Pixels(r))
-            n += test(c) ? 1 : 0;
-        return n;
-    }
 };
 
 // What the modal run saw.
@@ -135,11 +124,11 @@ TEST_F(WPWGMsgTest, LooksLikeRuledNotepaperWithAGreenCross) {
     EXPECT_EQ(Screen(client.x + 2, client.y + 2), 0xFFFFFFu);
     Rect textOnScreen = text;
     textOnScreen.Offset(client.x, client.y);
-    EXPECT_GT(CountIn(textOnScreen, Navy), 20);
+    EXPECT_GT(CountIn(textOnScreen, Bluish), 20);
     const Rect button{static_cast<std::int16_t>(client.x + client.width - 34),
                       static_cast<std::int16_t>(client.y + client.height - 28), 30, 24};
-    EXPECT_GT(CountIn(button, Green), 5);
-    EXPECT_EQ(CountIn(button, Navy), 0);
+    EXPECT_GT(CountIn(button, Greenish), 5);
+    EXPECT_EQ(CountIn(button, Bluish), 0);
     message->Destroy(0);
 }
 
