@@ -63,6 +63,14 @@ void WMuestra::HidePreview() {
     Show(win::SW_HIDE);
 }
 
+void WMuestra::TogglePreview(std::uint32_t openingKey) {
+    if (IsShown()) {
+        HidePreview();
+    } else {
+        ShowPreview(openingKey);
+    }
+}
+
 bool WMuestra::IsShown() const {
     return SystemWindow() != nullptr && win::IsWindowVisible(SystemWindow());
 }

@@ -51,6 +51,8 @@ class WMuestra : public Window {
     // argument of the command.
     void ShowPreview(std::uint32_t openingKey);
     void HidePreview();
+    // Command 1104: hides a shown preview, shows a hidden one.
+    void TogglePreview(std::uint32_t openingKey);
     bool IsShown() const;
     std::uint32_t OpeningKey() const { return openingKey_; }
 

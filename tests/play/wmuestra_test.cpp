@@ -81,6 +81,15 @@ TEST_F(WMuestraTest, TheKeyThatOpenedItClosesItAndOtherKeysReachTheTable) {
     EXPECT_FALSE(preview_->IsShown());
 }
 
+TEST_F(WMuestraTest, ItsCommandTogglesIt) {
+    preview_->TogglePreview(7);
+    win::PumpMessages();
+    EXPECT_TRUE(preview_->IsShown());
+    EXPECT_EQ(preview_->OpeningKey(), 7u);
+    preview_->TogglePreview(7);
+    EXPECT_FALSE(preview_->IsShown());
+}
+
 TEST_F(WMuestraTest, EscapeClicksAndALossOfFocusCloseIt) {
     preview_->Place(kPictureWidth, kPictureHeight);
     const Rect r = OnScreen();
