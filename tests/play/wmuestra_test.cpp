@@ -118,6 +118,25 @@ TEST_F(WMuestraTest, EscapeClicksAndALossOfFocusCloseIt) {
     }
 }
 
+TEST_F(WMuestraTest, DraggedElsewhereItStaysThereForTheNextOpening) {
+    preview_->Place(kPictureWidth, kPictureHeight);
+    Open();
+    const Rect before = OnScreen();
+    screen_->MoveMouse(before.x + 30, before.y + 30);
+    screen_->PressButton();
+    screen_->MoveMouse(before.x - 70, before.y + 60);
+    screen_->MoveMouse(before.x - 170, before.y + 130);
+    screen_->ReleaseButton();
+    win::PumpMessages();
+    const Rect after = OnScreen();
+    EXPECT_EQ(after.x, before.x - 200);
+    EXPECT_EQ(after.y, before.y + 100);
+    preview_->HidePreview();
+    preview_->Place(kPictureWidth, kPictureHeight);
+    Open();
+    EXPECT_EQ(OnScreen(), after);
+}
+
 TEST_F(WMuestraTest, PaintsTheWholePictureInsideATwoPixelBorder) {
     preview_->Place(kPictureWidth, kPictureHeight);
     Open();
