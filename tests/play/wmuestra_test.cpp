@@ -105,6 +105,7 @@ TEST_F(WMuestraTest, EscapeClicksAndALossOfFocusCloseIt) {
              screen_->Click(r.x + 20, r.y + 20);
          }},
         {"focus lost", [&] { win::SetFocus(frame_->SystemWindow()); }},
+        {"click outside", [&] { screen_->Click(5, 400); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
