@@ -26,10 +26,6 @@ inline constexpr int kCommandScoreHome = 1113;
 inline constexpr int kCommandScoreWindowKey = 1162;
 inline constexpr int kCommandScoreDoubleClick = 3020;
 
-// The frame's clock timer: SetTimer(frame, kClockTimerId, kClockTimerInterval).
-inline constexpr win::UINT_PTR kClockTimerId = 0;
-inline constexpr win::UINT kClockTimerInterval = 1000;
-
 class WMiniScore : public Window, public ScoreDisplay {
   public:
     static constexpr win::COLORREF kLabelColour = 0xC0C0C0;

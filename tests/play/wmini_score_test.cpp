@@ -27,6 +27,10 @@ using play_test::Greenish;
 using play_test::Greyish;
 using play_test::SideWindowFixture;
 
+// The frame's clock: a system timer of one second.
+constexpr win::UINT_PTR kClockTimerId = 0;
+constexpr win::UINT kClockTimerInterval = 1000;
+
 class CountingScore : public WMiniScore {
   public:
     using WMiniScore::WMiniScore;
