@@ -155,6 +155,25 @@ TEST_F(WPWGMsgTest, TheTextIsKeptBetweenItsSmallestAndLargestSize) {
     }
 }
 
+TEST_F(WPWGMsgTest, WhatDoesNotFitTheLargestTextIsCutOff) {
+    Stop();
+    Start(1024, 768);
+    std::string longText;
+    for (int i = 0; i < 600; ++i)
+        longText += "a very long message ";
+    auto* message = new WPWGMsg(longText.c_str());
+    win::PumpMessages();
+    const Rect client = message->GetRect(Window::kClientOnScreen);
+    Rect text = message->TextRect();
+    text.Offset(client.x, client.y);
+    EXPECT_GT(CountIn(text, Bluish), 1000);
+    const Rect below{client.x, static_cast<std::int16_t>(text.y + text.height),
+                     static_cast<std::int16_t>(client.width - 40),
+                     static_cast<std::int16_t>(client.y + client.height - text.y - text.height)};
+    EXPECT_EQ(CountIn(below, Bluish), 0);
+    message->Destroy(0);
+}
+
 TEST_F(WPWGMsgTest, ClosesByItsButtonAClickOrTheCloseCommands) {
     const struct {
         const char* how;
