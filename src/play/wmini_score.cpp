@@ -9,6 +9,7 @@
 #include "graphics/font.h"
 #include "graphics/mouse_action.h"
 #include "platform/user/user.h"
+#include "play/help_file.h"
 #include "play/layer_namespace.h"
 #include "ui/application.h"
 #include "ui/traductor.h"
@@ -179,8 +180,8 @@ void WMiniScore::OnMouse(MouseEvent& event) {
 }
 
 void WMiniScore::OnHelp(HelpEvent& event) {
-    event.context = kHelpTopic;
-    if (controller_ != nullptr) Send(event, controller_);
+    event.SetHandled();
+    ShowHelp(kHelpScoreWindow, this);
 }
 
 }  // namespace pw::play

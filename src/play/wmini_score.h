@@ -36,12 +36,11 @@ class WMiniScore : public Window, public ScoreDisplay {
     static constexpr int kScoreLabel = 527;
     static constexpr int kTimeTip = 980;
     static constexpr int kScoreTip = 981;
-    static constexpr int kHelpTopic = 111;
     static constexpr int kActionBarHeight = 30;
 
     // Creates the hidden system window laid out in the application's standard
     // font and becomes keeper's display; keys and the commands of the game go to
-    // controller (not owned, may be null).
+    // controller (not owned, may be null); help opens at the score window's topic.
     WMiniScore(Window* frame, EventHandler* controller, ScoreKeeper& keeper);
     ~WMiniScore() override;
 

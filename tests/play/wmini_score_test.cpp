@@ -162,7 +162,7 @@ TEST_F(WMiniScoreTest, AStoppedClockShowsGreyAndFrozen) {
     EXPECT_EQ(Pixels(TimeOnScreen()), stopped);
 }
 
-TEST_F(WMiniScoreTest, PassesKeysCommandsAndHelpToTheGame) {
+TEST_F(WMiniScoreTest, PassesKeysAndCommandsToTheGameAndOpensItsHelp) {
     KeyEvent key;
     key.kind = kKeyPress;
     key.virtualKey = win::VK_SPACE;
@@ -179,7 +179,8 @@ TEST_F(WMiniScoreTest, PassesKeysCommandsAndHelpToTheGame) {
 
     HelpEvent help(score_);
     Send(help, score_);
-    EXPECT_EQ(frame_->helpContexts, std::vector<int>{WMiniScore::kHelpTopic});
+    EXPECT_TRUE(help.Handled());
+    EXPECT_TRUE(frame_->helpContexts.empty());  // the window opens its own topic
 }
 
 TEST_F(WMiniScoreTest, CloseIsConsumedAndTheHomeCommandPutsItBack) {
