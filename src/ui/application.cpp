@@ -11,6 +11,7 @@
 #include "platform/kernel/module.h"
 #include "platform/user/controls/dialog.h"
 #include "platform/user/user.h"
+#include "ui/busy_cursor.h"
 #include "ui/framework_resources.h"
 #include "ui/layer_namespace.h"
 #include "ui/wcontrol.h"
@@ -64,6 +65,7 @@ Application::Application(win::HINSTANCE instance, win::HINSTANCE previous, const
 }
 
 Application::~Application() {
+    armedBusy_.reset();
     utility_.reset();
     DestroyAllWindows();
     for (std::size_t i = 0; i < cursors_.size(); ++i) {
@@ -236,7 +238,16 @@ win::DWORD Application::IdleInterval() const {
     return fastIdle_ > 0 ? kFastIdleInterval : kNormalIdleInterval;
 }
 
+void Application::ArmBusyCursor(win::DWORD delay) {
+    if (armedBusy_ == nullptr) armedBusy_ = std::make_unique<BusyCursor>(delay);
+}
+
+void Application::TickBusyCursor() {
+    if (armedBusy_ != nullptr) armedBusy_->Tick();
+}
+
 void Application::Idle(EventHandler* only) {
+    armedBusy_.reset();
     const PostQueue::PassResult pass = posted_.Deliver(only);
     lastIdle_ = win::GetTickCount();
     if (pass.quit) win::PostQuitMessage(pass.exitCode);

@@ -31,6 +31,7 @@
 
 namespace pw::ui {
 
+class BusyCursor;
 class EventHandler;
 class WControl;
 class Window;
@@ -133,6 +134,13 @@ class Application : public WindowRegistry {
     }
     bool ActivationSuspended() const { return suspended_ > 0; }
 
+    // ---- The busy cursor of the work in hand ----
+    // Arms a guard (unless one is armed) that shows the wait cursor once
+    // delay ms have passed and TickBusyCursor is called; the next idle
+    // round, when the work is over, ends it.
+    void ArmBusyCursor(win::DWORD delay);
+    void TickBusyCursor();
+
     // ---- Commands ----
     // The rectangle of the control whose command is handled; with consume,
     // later requests get a width of -1.
@@ -217,6 +225,7 @@ class Application : public WindowRegistry {
     int quitCode_ = 0;
     win::DWORD lastIdle_ = 0;
     std::function<void()> idleRoutine_;
+    std::unique_ptr<BusyCursor> armedBusy_;
     // Last: installed once the rest exists, removed before the rest goes.
     std::unique_ptr<Services> services_;
 };

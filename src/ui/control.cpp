@@ -1,19 +1,19 @@
 #include "ui/control.h"
 
+#include <cstdio>
+
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/text_compare.h"
 #include "platform/user/user.h"
 #include "ui/framework.h"
+#include "ui/framework_button.h"
+#include "ui/info_ctl.h"
 #include "ui/layer_namespace.h"
+#include "ui/services.h"
 
 namespace pw::ui {
 
 namespace {
-
-struct KindEvent : Event {
-    KindEvent() : Event(EV_CTLKIND) {}
-    std::uint8_t kind = 0;
-};
 
 int ButtonKind(win::DWORD style) {
     switch (style & win::BS_TYPEMASK) {
@@ -36,7 +36,7 @@ int ButtonKind(win::DWORD style) {
 }
 
 int StaticKind(win::DWORD style) {
-    const win::DWORD type = style & 0x1F;
+    const win::DWORD type = style & win::SS_TYPEMASK;
     if (type == win::SS_ICON) return Control::kIcon;
     if (type >= win::SS_BLACKRECT && type <= win::SS_WHITEFRAME) return Control::kFrame;
     if (type <= win::SS_RIGHT || type == win::SS_SIMPLE || type == win::SS_LEFTNOWORDWRAP) {
@@ -62,6 +62,7 @@ bool Control::IsA(const char* name, bool exact) const {
 win::HWND Control::Handle() {
     if (SystemWindow() == nullptr && Parent() != nullptr && Parent()->SystemWindow() != nullptr) {
         AdoptSystemWindow(win::GetDlgItem(Parent()->SystemWindow(), id_));
+        if (SystemWindow() != nullptr) kind_ = KindOf(SystemWindow());
     }
     return SystemWindow();
 }
@@ -76,16 +77,16 @@ int Control::Kind() {
     return kind_;
 }
 
-void Control::MoveTo(const Rect& rect) {
-    if (Handle() == nullptr) return;
-    win::SetWindowPos(Handle(), nullptr, rect.x, rect.y, rect.width, rect.height,
-                      win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+bool Control::IsButtonKind(int kind) {
+    return kind == kPushButton || kind == kCheckBox || kind == kRadioButton ||
+           kind == kFrameworkButton;
 }
 
 int Control::KindOf(win::HWND control) {
     if (control == nullptr || win::IsWindow(control) == 0) return kOther;
     const win::LRESULT answer = win::SendMessageA(control, RegisteredMessages().ctlType, 0, 0);
     if (answer > 1) return static_cast<int>(answer);
+    if (IsFrameworkButton(control)) return kFrameworkButton;
     char className[32] = {};
     win::GetClassNameA(control, className, sizeof className);
     const auto style = static_cast<win::DWORD>(win::GetWindowLongA(control, win::GWL_STYLE));
@@ -96,11 +97,59 @@ int Control::KindOf(win::HWND control) {
     if (ClassIs(className, "ScrollBar")) return kScrollBar;
     if (ClassIs(className, "Static")) return StaticKind(style);
     if (Window* object = GetPWindow(control)) {
-        KindEvent kind;
+        CtlKindEvent kind;
         Send(kind, object);
         return kind.kind;
     }
     return kOther;
+}
+
+bool Control::Check(const char* operation) {
+    if (Handle() != nullptr) return true;
+    char text[64];
+    std::snprintf(text, sizeof text, "Control::%s !hWnd", operation);
+    ReportInternal(text);
+    return false;
+}
+
+Window* Control::DrawnObject() {
+    return GetPWindow(Handle());
+}
+
+bool Control::FormatOf(FieldFormat& out) {
+    if (Parent() == nullptr) return false;
+    InfoCtl info(Parent(), *this);
+    info.Describe();
+    out = info.format;
+    return info.HasFormat() && (out.kind & kFieldInvalid) == 0;
+}
+
+void Control::NotifyParent(win::WORD code) {
+    const win::HWND parent = win::GetParent(Handle());
+    if (parent == nullptr) return;
+    win::SendMessageA(parent, win::WM_COMMAND, win::MAKEWPARAM(static_cast<win::WORD>(Id()), code),
+                      reinterpret_cast<win::LPARAM>(Handle()));
+}
+
+void Control::MoveTo(const Rect& rect) {
+    if (!Check("Move")) return;
+    win::SetWindowPos(Handle(), nullptr, rect.x, rect.y, rect.width, rect.height,
+                      win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+void Control::Move(int x, int y) {
+    if (!Check("Move")) return;
+    win::SetWindowPos(Handle(), nullptr, x, y, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+void Control::Show(int command) {
+    if (!Check("Show")) return;
+    const win::HWND control = Handle();
+    if (command == win::SW_HIDE && win::GetFocus() == control && Parent() != nullptr) {
+        Parent()->SetFocusChild(nullptr);
+    }
+    win::ShowWindow(control, command);
 }
 
 }  // namespace pw::ui

@@ -26,6 +26,7 @@ class Pal;
 namespace pw::ui {
 
 class EventHandler;
+class InfoCtl;
 class Window;
 
 class Event {
@@ -369,6 +370,57 @@ struct RawMessageEvent : Event {
     win::WPARAM wParam;
     win::LPARAM lParam;
     win::LRESULT result = 0;
+};
+
+// EV_GETVALUE: a framework-drawn control's value, answered by its object.
+struct GetValueEvent : Event {
+    GetValueEvent() : Event(EV_GETVALUE) {}
+    double value = 0;
+};
+
+// EV_SETVALUE: sets a framework-drawn control's value; notify asks it to
+// tell its window about the change.
+struct SetValueEvent : Event {
+    SetValueEvent(double v, std::int32_t n) : Event(EV_SETVALUE), value(v), notify(n) {}
+    double value;
+    std::int32_t notify;
+};
+
+// EV_SETTEXT: sets a framework-drawn control's text.
+struct SetTextEvent : Event {
+    SetTextEvent(const char* t, std::int32_t n) : Event(EV_SETTEXT), text(t), notify(n) {}
+    VString text;
+    std::int32_t notify;
+};
+
+// EV_DESCRIBECTL: the window (or the owner of a command) fills in the
+// description: format, glyph, texts, colours, range, state.
+struct DescribeCtlEvent : Event {
+    explicit DescribeCtlEvent(InfoCtl* i) : Event(EV_DESCRIBECTL), info(i) {}
+    InfoCtl* info;
+};
+
+// EV_CTLNOTIFY: a control notification; the kind is info->notification.
+// data is the EV_KEY or EV_MOUSE record of kinds 22 and 23, else null.
+struct CtlNotifyEvent : Event {
+    CtlNotifyEvent(InfoCtl* i, Event* d) : Event(EV_CTLNOTIFY), info(i), data(d) {}
+    InfoCtl* info;
+    Event* data;
+};
+
+// EV_CTLKIND: a framework window answers the control kind it implements.
+struct CtlKindEvent : Event {
+    CtlKindEvent() : Event(EV_CTLKIND) {}
+    std::uint8_t kind = 0;
+};
+
+// EV_DESCRIBETIP: the tip of one command; area is the place the tip refers
+// to (empty when not answered).
+struct DescribeTipEvent : Event {
+    explicit DescribeTipEvent(std::int32_t i) : Event(EV_DESCRIBETIP), id(i) {}
+    std::int32_t id;
+    VString text;
+    Rect area{0, 0, 0, 0};
 };
 
 // The typed record behind an event, or null when the record is of another type.

@@ -1,13 +1,11 @@
 #include "ui/window.h"
 
-#include <cstdio>
-
-#include "foundation/number_format.h"
 #include "graphics/dc.h"
 #include "platform/user/controls/dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/user.h"
 #include "ui/application.h"
+#include "ui/control.h"
 #include "ui/framework.h"
 #include "ui/layer_namespace.h"
 #include "ui/shown_box_observer.h"
@@ -233,6 +231,24 @@ void Window::HandleEvent(Event& event) {
         case EV_RAWMESSAGE:
             called = Call(*this, event, &Window::OnRawMessage);
             break;
+        case EV_DESCRIBECTL:
+            called = Call(*this, event, &Window::OnDescribeControl);
+            break;
+        case EV_CTLNOTIFY:
+            called = Call(*this, event, &Window::OnControlNotify);
+            break;
+        case EV_CTLKIND:
+            called = Call(*this, event, &Window::OnControlKind);
+            break;
+        case EV_GETVALUE:
+            called = Call(*this, event, &Window::OnGetValue);
+            break;
+        case EV_SETVALUE:
+            called = Call(*this, event, &Window::OnSetValue);
+            break;
+        case EV_SETTEXT:
+            called = Call(*this, event, &Window::OnSetText);
+            break;
         default:
             break;
     }
@@ -340,6 +356,24 @@ void Window::OnDrawItem(DrawItemEvent& event) {
     Object::HandleEvent(event);
 }
 void Window::OnRawMessage(RawMessageEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnDescribeControl(DescribeCtlEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnControlNotify(CtlNotifyEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnControlKind(CtlKindEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnGetValue(GetValueEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnSetValue(SetValueEvent& event) {
+    Object::HandleEvent(event);
+}
+void Window::OnSetText(SetTextEvent& event) {
     Object::HandleEvent(event);
 }
 
@@ -550,24 +584,18 @@ void Window::DragMove() {
 
 // ---- Items ----
 
-void Window::SetItemText(int id, const char* text, int) {
-    if (hwnd_ != nullptr) win::SetDlgItemTextA(hwnd_, id, text);
+// The items go through a temporary Control wrapper; flags 1 asks the
+// control to notify the window as if the user had made the change.
+void Window::SetItemText(int id, const char* text, int flags) {
+    Control(this, id).SetText(text, flags != 0);
 }
 
 void Window::SetItemValue(int id, double value, int flags) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%li", static_cast<long>(TruncateToInt32(value)));
-    SetItemText(id, text, flags);
+    Control(this, id).SetValue(value, flags != 0);
 }
 
 VString Window::GetItemText(int id, VString& buffer) {
-    buffer.Clear();
-    const win::HWND item = hwnd_ != nullptr ? win::GetDlgItem(hwnd_, id) : nullptr;
-    const int length = item != nullptr ? win::GetWindowTextLengthA(item) : 0;
-    if (length > 0) {
-        buffer.Reserve(length + 1);
-        buffer.SetLength(win::GetWindowTextA(item, buffer.Buffer(), length + 1));
-    }
+    buffer = Control(this, id).GetText();
     return buffer;
 }
 
@@ -577,7 +605,7 @@ VString Window::GetItemText(int id) {
 }
 
 double Window::GetItemValue(int id) {
-    return ParseLocalNumber(GetItemText(id));
+    return Control(this, id).GetValue();
 }
 
 }  // namespace pw::ui

@@ -143,6 +143,15 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     win::HWND FocusChild() const { return focusChild_; }
     win::HWND PendingValidation() const { return pendingValidation_; }
     void SetPendingValidation(win::HWND control) { pendingValidation_ = control; }
+    // Validates the pending-validation control now (control_validation.cpp):
+    // an unreadable entry is refused with its message and the focus goes
+    // back to it; then the window's own check (EV_CTLNOTIFY kind 5: a veto
+    // refuses, handled accepts and clears the pending control); then the
+    // range, a value outside being set to the nearer bound with a beep.
+    // False when the entry was refused or corrected.
+    bool ValidatePending();
+    // The first visible child push button with the default style, or null.
+    win::HWND DefaultButton() const;
     win::HWND NextClipboardViewer() const { return nextViewer_; }
     void SetNextClipboardViewer(win::HWND next) { nextViewer_ = next; }
 
@@ -219,6 +228,14 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     virtual void OnMeasureItem(MeasureItemEvent& event);
     virtual void OnDrawItem(DrawItemEvent& event);
     virtual void OnRawMessage(RawMessageEvent& event);
+    // ---- Controls ----
+    virtual void OnDescribeControl(DescribeCtlEvent& event);
+    virtual void OnControlNotify(CtlNotifyEvent& event);
+    // Framework-drawn controls answer these about themselves.
+    virtual void OnControlKind(CtlKindEvent& event);
+    virtual void OnGetValue(GetValueEvent& event);
+    virtual void OnSetValue(SetValueEvent& event);
+    virtual void OnSetText(SetTextEvent& event);
     // Window codes without a typed call (EV_CLIPBOARD, EV_ENTERIDLE, ...)
     // and the codes of other classes reach OnOtherEvent.
 
@@ -240,7 +257,21 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     win::LRESULT OnEndSessionQuery();
     // These answer whether default processing follows.
     bool OnSystemCommand(win::WPARAM command, win::LPARAM extra);
+    // Commands and notifications of controls (window_commands.cpp).
     bool OnCommandMessage(win::WPARAM wParam, win::LPARAM lParam, win::LRESULT& result);
+    bool OnEnter();
+    bool OnControlMessage(int id, win::WORD code, win::HWND control);
+    bool OnButtonClicked(int id, win::HWND control);
+    bool OnEditNotification(win::WORD code, win::HWND control);
+    bool OnListNotification(win::WORD code, win::HWND control);
+    bool OnComboNotification(win::WORD code, win::HWND control);
+    bool OnControlFocus(win::HWND control);
+    bool OnControlChange(win::HWND control);
+    bool OnControlFocusOut(win::HWND control);
+    // Validates first when asked; id 119 becomes EV_HELP; the updating
+    // counter is raised while command 2 runs. True when handled.
+    bool RunCommand(int id, win::HWND control, int argument, bool validate);
+    bool NotifyControl(win::HWND control, int kind);
     bool SendNcPaint(win::WPARAM region);
     win::LRESULT OnControlColour(win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
     // The window's colour record applied to a control of the system kind.
@@ -270,6 +301,7 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     Window* parent_ = nullptr;
     std::uint32_t flags_ = 0;
     win::HWND pendingValidation_ = nullptr;
+    win::HWND validating_ = nullptr;  // the control being validated now
     win::HWND focusChild_ = nullptr;
     win::HWND nextViewer_ = nullptr;
     LifeGuard* guards_ = nullptr;

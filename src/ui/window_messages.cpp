@@ -8,6 +8,7 @@
 #include "platform/user/drop.h"
 #include "platform/user/user.h"
 #include "ui/application.h"
+#include "ui/busy_cursor.h"
 #include "ui/framework.h"
 #include "ui/layer_namespace.h"
 #include "ui/window.h"
@@ -257,6 +258,11 @@ bool Window::TranslateMessage(win::UINT message, win::WPARAM wParam, win::LPARAM
             return true;
         case win::WM_SETCURSOR: {
             if (win::LOWORD(lParam) != win::HTCLIENT) return true;
+            if (BusyCursor::Waiting()) {
+                BusyCursor::ShowWaitCursor();
+                result = win::TRUE;
+                return false;
+            }
             win::POINT p{0, 0};
             win::GetCursorPos(&p);
             win::ScreenToClient(hwnd_, &p);
@@ -310,6 +316,12 @@ bool Window::TranslateMessage(win::UINT message, win::WPARAM wParam, win::LPARAM
             return SendNcPaint(wParam);
         case win::WM_COMMAND:
             return OnCommandMessage(wParam, lParam, result);
+        case win::DM_GETDEFID:
+            // Dialog navigation sends Enter as command 100, which the
+            // framework resolves (a list's double click, the default button).
+            if (!HasFlags(kDialogKeys)) return true;
+            result = win::MAKELONG(static_cast<win::WORD>(kCommandEnter), win::DC_HASDEFID);
+            return false;
         case win::WM_SYSCOMMAND:
             return OnSystemCommand(wParam, lParam);
         case win::WM_TIMER: {
@@ -399,34 +411,6 @@ bool Window::OnSystemCommand(win::WPARAM command, win::LPARAM extra) {
     SysCommandEvent event(static_cast<std::uint32_t>(command), extra);
     Send(event, this);
     return guard.Alive() && !event.Vetoed();
-}
-
-bool Window::OnCommandMessage(win::WPARAM wParam, win::LPARAM lParam, win::LRESULT& result) {
-    // Commands from menus, accelerators and controls; the control side
-    // (default buttons, validation, notifications) belongs to the controls.
-    LifeGuard guard(this);
-    int id = win::LOWORD(wParam);
-    const auto control = reinterpret_cast<win::HWND>(lParam);
-    Application* app = Application::Current();
-    if (app != nullptr && app->ActivationSuspended()) return true;
-    if (control != nullptr && app != nullptr) {
-        win::RECT r{0, 0, 0, 0};
-        win::GetWindowRect(control, &r);
-        app->SetCommandSourceRect(FromWinRect(r));
-    }
-    bool handled = false;
-    if (id == kCommandHelp) {
-        HelpEvent help(this, 0);
-        Send(help, this);
-        handled = help.Handled();
-    } else {
-        handled = SendCommand(this, id, 1).Handled();
-    }
-    if (!guard.Alive()) {
-        result = 0;
-        return false;
-    }
-    return !handled;
 }
 
 win::LRESULT Window::OnControlColour(win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {

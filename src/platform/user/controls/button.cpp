@@ -261,12 +261,23 @@ void Paint(HWND hwnd, HDC dc) {
 
 // ---- Input ----
 
+// The pushed state goes through BM_SETSTATE, so that a procedure put on the
+// button sees every change.
+void SendPushed(HWND hwnd, bool pushed) {
+    SendMessageA(hwnd, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
+}
+
 void MouseDown(HWND hwnd) {
     if (TypeOf(hwnd) == BS_GROUPBOX) return;
-    if (!HasFocus(hwnd)) SetFocus(hwnd);
+    if (!HasFocus(hwnd)) {
+        SetFocus(hwnd);
+        // The focus was kept elsewhere (the field that had it refused its
+        // entry): the press does not count.
+        if (!IsWindow(hwnd) || !HasFocus(hwnd)) return;
+    }
     SetCapture(hwnd);
     Buttons().Of(hwnd).tracking = true;
-    SetPushed(hwnd, true);
+    SendPushed(hwnd, true);
 }
 
 void MouseUp(HWND hwnd, LPARAM lparam) {
@@ -274,7 +285,7 @@ void MouseUp(HWND hwnd, LPARAM lparam) {
     if (!state.tracking) return;
     state.tracking = false;
     bool clicked = state.pushed && PointInside(hwnd, lparam);
-    SetPushed(hwnd, false);
+    SendPushed(hwnd, false);
     if (GetCapture() == hwnd) ReleaseCapture();
     if (clicked) Click(hwnd);
 }
@@ -285,11 +296,11 @@ LRESULT KeyMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         return DefWindowProcA(hwnd, message, wparam, lparam);
     if (message == WM_KEYDOWN && !state.space_down) {
         state.space_down = true;
-        SetPushed(hwnd, true);
+        SendPushed(hwnd, true);
     } else if (message == WM_KEYUP && state.space_down) {
         state.space_down = false;
         bool clicked = state.pushed;
-        SetPushed(hwnd, false);
+        SendPushed(hwnd, false);
         if (clicked) Click(hwnd);
     }
     return 0;
@@ -332,7 +343,9 @@ ControlAnswer ButtonMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
             MouseDown(hwnd);
             return 0;
         case WM_MOUSEMOVE:
-            if (Buttons().Of(hwnd).tracking) SetPushed(hwnd, PointInside(hwnd, lparam));
+            if (Buttons().Of(hwnd).tracking &&
+                Buttons().Of(hwnd).pushed != PointInside(hwnd, lparam))
+                SendPushed(hwnd, PointInside(hwnd, lparam));
             return 0;
         case WM_LBUTTONUP:
             MouseUp(hwnd, lparam);
@@ -340,7 +353,7 @@ ControlAnswer ButtonMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lparam) != hwnd && Buttons().Of(hwnd).tracking) {
                 Buttons().Of(hwnd).tracking = false;
-                SetPushed(hwnd, false);
+                SendPushed(hwnd, false);
             }
             return 0;
         case WM_KEYDOWN:

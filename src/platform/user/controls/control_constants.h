@@ -321,6 +321,12 @@ struct SCROLLINFO {
 using LPSCROLLINFO = SCROLLINFO*;
 using LPCSCROLLINFO = const SCROLLINFO*;
 
+// ---- Track bar ----
+// The platform has no track bar class; a track bar of a framework answers
+// "ZQM_CTLTYPE" and takes these two messages.
+inline constexpr UINT TBM_GETPOS = 0x0400;
+inline constexpr UINT TBM_SETPOS = 0x0405;
+
 // ---- Dialog navigation ----
 inline constexpr LRESULT DLGC_WANTARROWS = 0x0001;
 inline constexpr LRESULT DLGC_WANTTAB = 0x0002;
