@@ -266,7 +266,9 @@ class Window : public Object, public DrawableWindow, public GlideTarget {
     bool OnListNotification(win::WORD code, win::HWND control);
     bool OnComboNotification(win::WORD code, win::HWND control);
     bool OnControlFocus(win::HWND control);
-    bool OnControlChange(win::HWND control);
+    // A change made by the user (kind 3) or otherwise (kind 5); both mark
+    // the control for validation.
+    bool OnControlChange(win::HWND control, bool byUser);
     bool OnControlFocusOut(win::HWND control);
     // Validates first when asked; id 119 becomes EV_HELP; the updating
     // counter is raised while command 2 runs. True when handled.

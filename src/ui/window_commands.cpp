@@ -158,13 +158,12 @@ bool Window::OnControlFocus(win::HWND control) {
     return NotifyControl(control, InfoCtl::kFocusIn);
 }
 
-bool Window::OnControlChange(win::HWND control) {
+bool Window::OnControlChange(win::HWND control, bool byUser) {
     if (ControlUpdate::Active()) return false;
     pendingValidation_ = control;
-    const bool focused = win::GetFocus() == control || win::IsChild(control, win::GetFocus()) != 0;
     InfoCtl info(this, control);
-    const int answer = info.Notify(focused ? InfoCtl::kChanging : InfoCtl::kChanged);
-    if (answer == InfoCtl::kHandled && focused && pendingValidation_ == control) {
+    const int answer = info.Notify(byUser ? InfoCtl::kChanging : InfoCtl::kChanged);
+    if (answer == InfoCtl::kHandled && byUser && pendingValidation_ == control) {
         pendingValidation_ = nullptr;
     }
     return answer == InfoCtl::kHandled;
@@ -177,7 +176,7 @@ bool Window::OnEditNotification(win::WORD code, win::HWND control) {
         case win::EN_KILLFOCUS:
             return OnControlFocusOut(control);
         case win::EN_CHANGE:
-            return OnControlChange(control);
+            return OnControlChange(control, win::GetFocus() == control);
         case win::EN_ERRSPACE:
             return NotifyControl(control, InfoCtl::kOutOfSpace);
         case win::EN_MAXTEXT:
@@ -191,7 +190,7 @@ bool Window::OnEditNotification(win::WORD code, win::HWND control) {
 bool Window::OnListNotification(win::WORD code, win::HWND control) {
     switch (code) {
         case win::LBN_SELCHANGE:
-            return OnControlChange(control);
+            return OnControlChange(control, true);
         case win::LBN_DBLCLK:
             return NotifyControl(control, InfoCtl::kDoubleClick);
         case win::LBN_SETFOCUS:
@@ -208,7 +207,7 @@ bool Window::OnComboNotification(win::WORD code, win::HWND control) {
         case win::CBN_SELCHANGE:
         case win::CBN_SELENDOK:
         case win::CBN_EDITCHANGE:
-            return OnControlChange(control);
+            return OnControlChange(control, true);
         case win::CBN_DBLCLK:
             return NotifyControl(control, InfoCtl::kDoubleClick);
         case win::CBN_SETFOCUS:

@@ -175,6 +175,12 @@ bool Window::TranslateMessage(win::UINT message, win::WPARAM wParam, win::LPARAM
         win::SetFocus(reinterpret_cast<win::HWND>(wParam));
         return false;
     }
+    if (message == win::DM_GETDEFID && HasFlags(kDialogKeys)) {
+        // Dialog navigation sends Enter as command 100, which the framework
+        // resolves (a list's double click, the default button).
+        result = win::MAKELONG(static_cast<win::WORD>(kCommandEnter), win::DC_HASDEFID);
+        return false;
+    }
     if (IsKeyMessage(message)) return DeliverKeyMessage(*this, message, wParam, lParam);
     if (IsMouseMessage(message)) return DeliverMouseMessage(*this, message, wParam, lParam);
     if (IsNonClientButton(message)) {
@@ -316,12 +322,7 @@ bool Window::TranslateMessage(win::UINT message, win::WPARAM wParam, win::LPARAM
             return SendNcPaint(wParam);
         case win::WM_COMMAND:
             return OnCommandMessage(wParam, lParam, result);
-        case win::DM_GETDEFID:
-            // Dialog navigation sends Enter as command 100, which the
-            // framework resolves (a list's double click, the default button).
-            if (!HasFlags(kDialogKeys)) return true;
-            result = win::MAKELONG(static_cast<win::WORD>(kCommandEnter), win::DC_HASDEFID);
-            return false;
+
         case win::WM_SYSCOMMAND:
             return OnSystemCommand(wParam, lParam);
         case win::WM_TIMER: {
