@@ -94,10 +94,10 @@ EntryProblem CheckEntry(const FieldFormat& format, const char* text) {
         if (!s.empty() && !IsDate(s)) return {kTextEnterDate, 0};
         return {};
     }
-    if ((format.kind & (kFieldMaskedText | kFieldOneChar)) != 0) {
-        const int length = (format.kind & kFieldOneChar) != 0 ? 1 : format.length;
-        const int typed = text != nullptr ? static_cast<int>(std::string(text).size()) : 0;
-        if (length > 0 && typed > length) return {kTextTooLong, length};
+    const int typed = text != nullptr ? static_cast<int>(std::string(text).size()) : 0;
+    if ((format.kind & kFieldOneChar) != 0 && typed > 1) return {kTextOneCharacter, 1};
+    if ((format.kind & kFieldMaskedText) != 0 && format.length > 0 && typed > format.length) {
+        return {kTextTooLong, format.length};
     }
     return {};
 }

@@ -14,6 +14,7 @@ inline constexpr int kTextEnterNumber = 60;
 inline constexpr int kTextEnterDate = 61;
 inline constexpr int kTextTooLong = 62;  // %i: the most characters
 inline constexpr int kTextNotZero = 63;
+inline constexpr int kTextOneCharacter = 64;
 
 struct EntryProblem {
     int textId = 0;  // 0: the entry fits

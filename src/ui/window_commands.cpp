@@ -30,11 +30,12 @@ bool IsPushButton(win::HWND control) {
            (kind == Control::kFrameworkButton && IsPushStyle(control));
 }
 
-// Command 100 is Enter; 1 is Enter too unless it is the click of a push
-// button with that id.
-bool IsEnter(int id, win::HWND control) {
-    if (id == kCommandEnter) return true;
-    return id == kCommandOk && (control == nullptr || !IsPushButton(control));
+// Commands 1 and 100 are Enter, unless they are the click of a push button
+// with that id; the notifications of a control with one of these ids are
+// no commands at all.
+bool IsEnter(int id, win::WORD code, win::HWND control) {
+    if (id != kCommandEnter && id != kCommandOk) return false;
+    return code == 0 && (control == nullptr || !IsPushButton(control));
 }
 
 // The list or combo box of window that holds the focus, or null.
@@ -58,7 +59,7 @@ bool Window::OnCommandMessage(win::WPARAM wParam, win::LPARAM lParam, win::LRESU
     if (app != nullptr && app->ActivationSuspended()) return true;
     if (control != nullptr && control == validating_) return true;
     bool handled = false;
-    if (IsEnter(id, control)) {
+    if (IsEnter(id, code, control)) {
         handled = OnEnter();
     } else if (control == nullptr) {
         handled = RunCommand(id, nullptr, 1, false);

@@ -9,6 +9,7 @@
 #include "platform/user/user.h"
 #include "ui/control_create.h"
 #include "ui/control_procedures.h"
+#include "ui/key_translator.h"
 
 namespace ui_test {
 
@@ -43,7 +44,16 @@ void Panel::OnControlNotify(CtlNotifyEvent& event) {
 
 void Panel::OnCommand(CommandEvent& event) {
     commands.push_back({event.id, event.argument});
-    event.SetHandled();
+    if (onCommand) {
+        onCommand(event);
+    } else {
+        event.SetHandled();
+    }
+}
+
+void Panel::OnKey(KeyEvent& event) {
+    keys.push_back(KeyCodeOf(event));
+    if (takeKeys) event.SetHandled();
 }
 
 void Panel::OnColours(ColoursEvent& event) {

@@ -41,6 +41,11 @@ class Panel : public Window {
     std::function<void(InfoCtl&)> describe;
     // Answers notifications (veto, handle); unset: plain answers.
     std::function<void(CtlNotifyEvent&)> answer;
+    // Answers commands; unset: every command is handled.
+    std::function<void(CommandEvent&)> onCommand;
+    // Key codes of the EV_KEY events the panel got; handled when takeKeys.
+    std::vector<std::uint32_t> keys;
+    bool takeKeys = false;
     // Changes the colour record; unset: the defaults, unanswered.
     std::function<void(ColourRecord&)> colours;
 
@@ -51,6 +56,7 @@ class Panel : public Window {
     void OnDescribeControl(DescribeCtlEvent& event) override;
     void OnControlNotify(CtlNotifyEvent& event) override;
     void OnCommand(CommandEvent& event) override;
+    void OnKey(KeyEvent& event) override;
     void OnColours(ColoursEvent& event) override;
     void OnHelp(HelpEvent& event) override;
     void OnMenuSelect(MenuSelectEvent& event) override;
