@@ -25,12 +25,14 @@ win::HBRUSH HandleOf(Brush* brush) {
     return brush != nullptr ? brush->Handle() : nullptr;
 }
 
+// The flat look (kFlat) has no frames around push buttons, check boxes
+// and edit fields; lists keep theirs.
 bool FramedKind(int kind, const ColourRecord& colours) {
     switch (kind) {
         case Control::kPushButton:
         case Control::kCheckBox:
-            return (colours.flags & ColourRecord::kFlat) == 0;
         case Control::kEdit:
+            return (colours.flags & ColourRecord::kFlat) == 0;
         case Control::kListBox:
         case Control::kComboBox:
             return true;
