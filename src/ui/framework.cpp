@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/number_format.h"
+#include "graphics/standard_objects.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/system_info.h"
 #include "platform/user/user.h"
@@ -58,6 +59,9 @@ char FirstCharOr(const char* key, const char* fallback) {
 
 void FrameworkInit(win::HINSTANCE instance) {
     if (gState.users++ > 0) return;
+    // The framework draws frames, buttons and stipples with the standard
+    // pens and brushes; graphics start-up makes them again for its display.
+    if (StandardObjects::BlackPen() == nullptr) StandardObjects::Make();
     RegisterMessages();
     RecordStandardProcedures(instance);
     SetNumberSeparators(FirstCharOr("sThousand", "."), FirstCharOr("sDecimal", ","));
@@ -66,6 +70,7 @@ void FrameworkInit(win::HINSTANCE instance) {
 void FrameworkDone() {
     if (gState.users == 0 || --gState.users > 0) return;
     gState = FrameworkState{};
+    StandardObjects::Release();
 }
 
 bool FrameworkReady() {

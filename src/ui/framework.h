@@ -3,7 +3,9 @@
 // the recorded procedures of the standard control classes, the default
 // colour record and the number separators from the system profile.
 // FrameworkInit and FrameworkDone are reference counted: only the first
-// init and the last done act.
+// init and the last done act. The first init makes the graphics library's
+// standard pens and brushes when they do not exist yet; the last done
+// releases them.
 #pragma once
 
 #include "platform/user/user_structs.h"
