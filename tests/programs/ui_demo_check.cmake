@@ -1,7 +1,8 @@
 # Runs ui-demo on the headless screen, where it tours itself: focus moves
 # between the two panels, the modal window opens and closes with Enter, the
 # token is dragged with the button held, carried with a click and put down
-# with another, and the double-buffered animation moves on the screen. The
+# with another, the form takes 42, refuses 4x with its message and corrects
+# 500 to 100, and the double-buffered animation moves on the screen. The
 # demo must print exactly these lines and end with status 0.
 cmake_minimum_required(VERSION 3.25)
 
@@ -17,6 +18,9 @@ string(CONCAT expected
   "drag drop 80,70\n"
   "carry start 80,70\n"
   "carry drop 180,90\n"
+  "apply 42\n"
+  "box: Type a number from 1 to 100.\n"
+  "apply 100\n"
   "animation moved\n"
   "animation frames double-buffered\n"
   "tour passed\n"

@@ -41,6 +41,8 @@ void DemoFrame::Make(int x, int y) {
     animation_->Make(MakeRect(10, 130, 430, 130));
     drag_ = new DemoDrag(this);
     drag_->Make(MakeRect(10, 270, 430, 190));
+    form_ = new DemoForm(this);
+    form_->Make(MakeRect(10, 468, 430, 40));
 }
 
 void DemoFrame::OnKey(KeyEvent& event) {

@@ -1,19 +1,21 @@
 // DemoFrame: the demo's main window. Two panels take the focus, an animated
-// area bounces a ball, a drag area holds a token; M opens the modal window,
-// Escape ends the program; F12 writes a screenshot.
+// area bounces a ball, a drag area holds a token, a strip of controls takes
+// a number; M opens the modal window, Escape ends the program; F12 writes a
+// screenshot.
 #pragma once
 
 #include <string>
 
 #include "demo_animation.h"
 #include "demo_drag.h"
+#include "demo_form.h"
 #include "demo_panel.h"
 #include "ui/window.h"
 
 class DemoFrame : public pw::ui::Window {
   public:
     static constexpr int kWidth = 460;
-    static constexpr int kHeight = 500;
+    static constexpr int kHeight = 540;
 
     DemoFrame();
 
@@ -28,6 +30,7 @@ class DemoFrame : public pw::ui::Window {
     DemoPanel& Right() { return *right_; }
     DemoAnimation& Animation() { return *animation_; }
     DemoDrag& Drag() { return *drag_; }
+    DemoForm& Form() { return *form_; }
 
   protected:
     void OnKey(pw::ui::KeyEvent& event) override;
@@ -46,4 +49,5 @@ class DemoFrame : public pw::ui::Window {
     DemoDrag* drag_ = nullptr;
     std::string shotPath_ = "ui-demo.png";
     pw::ui::Rect home_{};  // the token's square on the screen when the demo came up
+    DemoForm* form_ = nullptr;
 };

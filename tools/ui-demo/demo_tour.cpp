@@ -40,6 +40,19 @@ win::POINT DemoTour::Centre(const Window& window, const Rect& inside) const {
     return p;
 }
 
+win::POINT DemoTour::ControlCentre(win::HWND control) const {
+    win::RECT r{0, 0, 0, 0};
+    win::GetClientRect(control, &r);
+    win::POINT p{r.right / 2, r.bottom / 2};
+    win::ClientToScreen(control, &p);
+    return p;
+}
+
+void DemoTour::Erase(int characters) {
+    for (int i = 0; i < characters; ++i)
+        screen_.TypeKey(win::VK_BACK);
+}
+
 win::POINT DemoTour::TokenCentre() const {
     return Centre(frame_.Drag(), frame_.Drag().Token());
 }
@@ -91,6 +104,25 @@ void DemoTour::Plan() {
          ""},
         {[this] { screen_.Click(screen_.PointerPosition().x, screen_.PointerPosition().y); },
          "carry drop " + At(draggedX + kCarryX, draggedY + kCarryY)},
+        {[this] {
+             ClickAt(ControlCentre(frame_.Form().Amount()));
+             Erase(2);
+             screen_.TypeText("42");
+             screen_.TypeKey(win::VK_RETURN);
+         },
+         "apply 42"},
+        {[this] {
+             Erase(2);
+             screen_.TypeText("4x");
+             ClickAt(ControlCentre(frame_.Form().Apply()));
+         },
+         "box: Type a number from 1 to 100."},
+        {[this] {
+             screen_.TypeText("500");          // replaces the refused entry, which is selected
+             screen_.TypeKey(win::VK_RETURN);  // corrected to the maximum: no command yet
+             screen_.TypeKey(win::VK_RETURN);
+         },
+         "apply 100"},
         {[this] { firstFingerprint_ = AnimationFingerprint(); }, ""},
         {[this] {
              if (AnimationFingerprint() != firstFingerprint_) Report("animation moved");

@@ -1,7 +1,9 @@
 // DemoTour: on the headless screen, plays the user: it clicks both panels,
 // opens and closes the modal window, drags the token with the button held,
-// carries it with a click and puts it down with another, and checks that the
-// animated area moves on the screen. Each step waits until the demo reports
+// carries it with a click and puts it down with another, enters numbers in
+// the form (a good one, one that is refused with a message, one above the
+// maximum that is corrected) and checks that the animated area moves on
+// the screen. Each step waits until the demo reports
 // what the step should cause; the tour then ends the program.
 #pragma once
 
@@ -39,6 +41,8 @@ class DemoTour : public pw::ui::Window {
     void Finish(bool passed, const std::string& why);
     win::POINT Centre(const pw::ui::Window& window, const pw::ui::Rect& inside) const;
     win::POINT TokenCentre() const;
+    win::POINT ControlCentre(win::HWND control) const;
+    void Erase(int characters);
     void ClickAt(win::POINT p);
     // A sum over the animated area's screen pixels.
     unsigned long AnimationFingerprint() const;

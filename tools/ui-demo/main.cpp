@@ -1,7 +1,9 @@
 // ui-demo: a small program on the window framework. A frame holds two panels
 // that take the focus when clicked, a double-buffered area with a bouncing
 // ball and a token to drag (button held) or carry (click, move, click); M
-// opens a modal window (Enter or Escape closes it), Escape ends the program.
+// opens a modal window (Enter or Escape closes it), a strip of framework
+// controls takes a number from 1 to 100 (Enter or Apply), Escape ends the
+// program.
 // Every action prints one line.
 //
 // Options: the platform's (--headless, --window WxH, --depth N, --screen WxH)
@@ -11,10 +13,12 @@
 // (DemoFrame::ReadyLine) for whoever drives it.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "demo_frame.h"
 #include "demo_report.h"
 #include "demo_tour.h"
+#include "foundation/error_reporter.h"
 #include "platform/backend/current_backend.h"
 #include "platform/kernel/module.h"
 #include "platform/startup/headless_start.h"
@@ -23,6 +27,8 @@
 #include "ui/framework.h"
 
 using namespace pw::ui;
+using pw::foundation::ErrorBox;
+using pw::foundation::SetErrorSink;
 
 namespace {
 
@@ -34,12 +40,19 @@ constexpr const char* kUsage =
 constexpr int kFrameX = 40;
 constexpr int kFrameY = 40;
 
+// Message boxes (a refused entry's, say) become report lines.
+int ReportBox(const ErrorBox& box) {
+    Report(std::string("box: ") + (box.text != nullptr ? box.text : ""));
+    return win::IDOK;
+}
+
 int RunDemo(const char* shotPath) {
     const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
     FrameworkInit(instance);
     bool passed = true;
     {
         Application app(instance);
+        SetErrorSink(&ReportBox);
         auto* frame = new DemoFrame;
         frame->Make(kFrameX, kFrameY);
         if (shotPath != nullptr) frame->SetShotPath(shotPath);
