@@ -62,6 +62,10 @@ void Panel::OnColours(ColoursEvent& event) {
     event.SetHandled();
 }
 
+void Panel::OnCtlColour(CtlColourEvent& event) {
+    if (controlColour) controlColour(event);
+}
+
 void Panel::OnHelp(HelpEvent& event) {
     ++helps;
     event.SetHandled();

@@ -46,6 +46,8 @@ class Panel : public Window {
     // Key codes of the EV_KEY events the panel got; handled when takeKeys.
     std::vector<std::uint32_t> keys;
     bool takeKeys = false;
+    // Answers the colour request of a control; unset: unanswered.
+    std::function<void(CtlColourEvent&)> controlColour;
     // Changes the colour record; unset: the defaults, unanswered.
     std::function<void(ColourRecord&)> colours;
 
@@ -58,6 +60,7 @@ class Panel : public Window {
     void OnCommand(CommandEvent& event) override;
     void OnKey(KeyEvent& event) override;
     void OnColours(ColoursEvent& event) override;
+    void OnCtlColour(CtlColourEvent& event) override;
     void OnHelp(HelpEvent& event) override;
     void OnMenuSelect(MenuSelectEvent& event) override;
     void OnScroll(ScrollEvent& event) override;
