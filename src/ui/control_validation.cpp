@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/error_reporter.h"
+#include "foundation/format.h"
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/user.h"
 #include "ui/control.h"
@@ -23,9 +24,9 @@ enum class Verdict { kAccepted, kRefused, kGone };
 // The message of a refused entry: the describer's, else the dictionary's.
 VString RefusalText(const InfoCtl& info, const EntryProblem& problem) {
     if (info.refusalMessage.Length() > 0) return info.refusalMessage;
-    char text[512];
-    std::snprintf(text, sizeof text, Text(problem.textId), problem.limit);
-    return VString(text);
+    char limit[16];
+    std::snprintf(limit, sizeof limit, "%i", problem.limit);
+    return SubstituteText(Text(problem.textId), limit);
 }
 
 void GiveFocusTo(win::HWND control) {

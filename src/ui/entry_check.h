@@ -12,7 +12,7 @@ namespace pw::ui {
 // The dictionary's general texts of refused entries.
 inline constexpr int kTextEnterNumber = 60;
 inline constexpr int kTextEnterDate = 61;
-inline constexpr int kTextTooLong = 62;  // %i: the most characters
+inline constexpr int kTextTooLong = 62;  // %s: the most characters
 inline constexpr int kTextNotZero = 63;
 inline constexpr int kTextOneCharacter = 64;
 
