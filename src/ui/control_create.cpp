@@ -33,10 +33,28 @@ win::HFONT HandleOf(Font* font) {
     return font != nullptr ? font->Handle() : nullptr;
 }
 
+// The screen's context with a font selected for measuring.
+class MeasuringDC {
+  public:
+    explicit MeasuringDC(win::HFONT font) : dc_(win::GetDC(nullptr)) {
+        if (font != nullptr) old_ = win::SelectObject(dc_, font);
+    }
+    ~MeasuringDC() {
+        if (old_ != nullptr) win::SelectObject(dc_, old_);
+        win::ReleaseDC(nullptr, dc_);
+    }
+    MeasuringDC(const MeasuringDC&) = delete;
+    MeasuringDC& operator=(const MeasuringDC&) = delete;
+    win::HDC Handle() const { return dc_; }
+
+  private:
+    win::HDC dc_;
+    win::HGDIOBJ old_ = nullptr;
+};
+
 // The size of text in font, on one line, or wrapped at wrapWidth when it is above 0.
 win::SIZE Measure(win::HFONT font, const char* text, int wrapWidth = 0) {
-    const win::HDC dc = win::GetDC(nullptr);
-    const win::HGDIOBJ old = font != nullptr ? win::SelectObject(dc, font) : nullptr;
+    MeasuringDC dc(font);
     win::RECT r{0, 0, std::max(wrapWidth, 1), 1};
     win::UINT format = win::DT_SINGLELINE;
     if (wrapWidth > 0) {
@@ -44,19 +62,14 @@ win::SIZE Measure(win::HFONT font, const char* text, int wrapWidth = 0) {
     } else if (std::strchr(text, '\n') != nullptr) {
         format = 0;  // the lines as they are
     }
-    win::DrawTextA(dc, text, -1, &r, format | win::DT_CALCRECT);
-    if (old != nullptr) win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::DrawTextA(dc.Handle(), text, -1, &r, format | win::DT_CALCRECT);
     return win::SIZE{r.right - r.left, r.bottom - r.top};
 }
 
 int MeasurePrefix(win::HFONT font, const char* text, int count) {
-    const win::HDC dc = win::GetDC(nullptr);
-    const win::HGDIOBJ old = font != nullptr ? win::SelectObject(dc, font) : nullptr;
+    MeasuringDC dc(font);
     win::SIZE size{0, 0};
-    win::GetTextExtentPoint32A(dc, text, count, &size);
-    if (old != nullptr) win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::GetTextExtentPoint32A(dc.Handle(), text, count, &size);
     return size.cx;
 }
 
@@ -73,8 +86,9 @@ Rect Filled(const Rect* rect, win::SIZE natural) {
     return r;
 }
 
+// The control window with its font and the framework's procedure.
 win::HWND Make(Window& parent, const char* className, const char* text, win::DWORD style,
-               win::DWORD exStyle, const Rect& r, int id, win::HFONT font) {
+               win::DWORD exStyle, const Rect& r, int id, win::HFONT font, win::WNDPROC proc) {
     Application* app = Application::Current();
     const win::HWND control = win::CreateWindowExA(
         exStyle, className, text != nullptr ? text : "", style, r.x, r.y, r.width, r.height,
@@ -85,6 +99,7 @@ win::HWND Make(Window& parent, const char* className, const char* text, win::DWO
         win::SendMessageA(control, win::WM_SETFONT, reinterpret_cast<win::WPARAM>(font),
                           win::FALSE);
     }
+    win::SetWindowLongPtrA(control, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(proc));
     return control;
 }
 
@@ -131,12 +146,7 @@ win::HWND CreateEdit(Window& parent, int id, win::DWORD style, const Rect* rect,
     const win::SIZE aj = Measure(HandleOf(font), "Aj");
     const Margins margin = EditMargins(style, exStyle);
     const Rect r = Filled(rect, win::SIZE{aj.cx + margin.x, aj.cy + margin.y});
-    const win::HWND edit = Make(parent, "Edit", text, style, exStyle, r, id, HandleOf(font));
-    if (edit != nullptr) {
-        win::SetWindowLongPtrA(edit, win::GWLP_WNDPROC,
-                               reinterpret_cast<win::LONG_PTR>(&FrameworkEditProc));
-    }
-    return edit;
+    return Make(parent, "Edit", text, style, exStyle, r, id, HandleOf(font), &FrameworkEditProc);
 }
 
 win::HWND CreateLabel(Window& parent, int id, win::DWORD style, const Rect* rect, const char* text,
@@ -147,12 +157,7 @@ win::HWND CreateLabel(Window& parent, int id, win::DWORD style, const Rect* rect
     win::SIZE natural{0, 0};
     if (hasText) natural = Measure(HandleOf(font), VString(text).IsBlank() ? "Mj" : text);
     const Rect r = Filled(rect, natural);
-    const win::HWND label = Make(parent, "Static", text, style, 0, r, id, HandleOf(font));
-    if (label != nullptr) {
-        win::SetWindowLongPtrA(label, win::GWLP_WNDPROC,
-                               reinterpret_cast<win::LONG_PTR>(&FrameworkControlProc));
-    }
-    return label;
+    return Make(parent, "Static", text, style, 0, r, id, HandleOf(font), &FrameworkControlProc);
 }
 
 win::HWND CreateButton(Window& parent, int id, win::DWORD style, const Rect* rect, const char* text,
@@ -170,11 +175,9 @@ win::HWND CreateButton(Window& parent, int id, win::DWORD style, const Rect* rec
     if (caption.Length() == 0) caption = ControlText(id);
     Rect r = rect != nullptr ? *rect : Rect{0, 0, 0, 0};
     if (r.width <= 0 || r.height <= 0) r = Filled(&r, ButtonSize(info, style, caption, handle));
-    const win::HWND button = Make(parent, "Button", caption, style, 0, r, id, handle);
-    if (button == nullptr) return nullptr;
-    win::SetWindowLongPtrA(button, win::GWLP_WNDPROC,
-                           reinterpret_cast<win::LONG_PTR>(&FrameworkButtonProc));
-    win::ShowWindow(button, win::SW_SHOWNA);
+    const win::HWND button =
+        Make(parent, "Button", caption, style, 0, r, id, handle, &FrameworkButtonProc);
+    if (button != nullptr) win::ShowWindow(button, win::SW_SHOWNA);
     return button;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/mouse_input.h"
 #include "ui/mouse_tracker.h"
 #include "ui/window.h"
+#include "ui/window_input.h"
 
 namespace pw::ui {
 
@@ -25,20 +26,6 @@ namespace {
 constexpr int kShortFieldHeight = 37;
 // The framework paints number fields inset by this much.
 constexpr int kFieldTextInset = 6;
-
-bool IsKeyMessage(win::UINT message) {
-    switch (message) {
-        case win::WM_KEYDOWN:
-        case win::WM_KEYUP:
-        case win::WM_CHAR:
-        case win::WM_SYSKEYDOWN:
-        case win::WM_SYSKEYUP:
-        case win::WM_SYSCHAR:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool IsControlMouseMessage(win::UINT message) {
     switch (message) {

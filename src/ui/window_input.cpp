@@ -15,6 +15,20 @@
 
 namespace pw::ui {
 
+bool IsKeyMessage(win::UINT message) {
+    switch (message) {
+        case win::WM_KEYDOWN:
+        case win::WM_KEYUP:
+        case win::WM_CHAR:
+        case win::WM_SYSKEYDOWN:
+        case win::WM_SYSKEYUP:
+        case win::WM_SYSCHAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool DeliverKeyMessage(Window& window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
     KeyEvent key;
     const KeyOutcome outcome = SharedKeyTranslator().Translate(

@@ -11,7 +11,9 @@ namespace pw::ui {
 
 class Window;
 
-// Key down/up, character, system key down/up and system character.
+// Key down/up, character, system key down/up and system character: the
+// messages that become key events.
+bool IsKeyMessage(win::UINT message);
 bool DeliverKeyMessage(Window& window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
 // Mouse moves, non-client mouse moves and the button messages of the three buttons.
 bool DeliverMouseMessage(Window& window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

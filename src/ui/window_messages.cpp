@@ -26,20 +26,6 @@ int HighSigned(win::LPARAM lParam) {
     return static_cast<win::SHORT>(win::HIWORD(lParam));
 }
 
-bool IsKeyMessage(win::UINT message) {
-    switch (message) {
-        case win::WM_KEYDOWN:
-        case win::WM_KEYUP:
-        case win::WM_CHAR:
-        case win::WM_SYSKEYDOWN:
-        case win::WM_SYSKEYUP:
-        case win::WM_SYSCHAR:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsMouseMessage(win::UINT message) {
     return message == win::WM_NCMOUSEMOVE ||
            (message >= win::WM_MOUSEMOVE && message <= win::WM_MBUTTONDBLCLK);
