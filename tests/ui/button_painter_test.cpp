@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control_fixture.h"
 #include "graphics/bmp_mem.h"
 #include "platform/gdi/gdi.h"
@@ -171,6 +173,64 @@ TEST_F(ButtonPainterTest, TheCornerLabelIsMagenta) {
             magenta += Pixel(hint, x, y) == kCornerLabelColour ? 1 : 0;
     }
     EXPECT_GT(magenta, 5);
+}
+
+TEST_F(ButtonPainterTest, AButtonTheWindowDrawsGetsOnlyItsDrawItem) {
+    panel_->describe = [](InfoCtl& info) { info.flags |= InfoCtl::kParentDraws; };
+    panel_->drawFill = 0x123456;
+    const win::HWND close = Make(500, Rect{10, 10, 60, 30}, "x");
+    ASSERT_FALSE(panel_->drawStates.empty());
+    EXPECT_EQ(panel_->drawStates.back(), 0);
+    EXPECT_EQ(Pixel(close, 0, 15), 0x123456u);  // the window's drawing, no outline of ours
+    Control(close, panel_).SetValue(1, false);
+    Repaint();
+    EXPECT_EQ(panel_->drawStates.back(), DrawItemEvent::kSelected);
+}
+
+TEST_F(ButtonPainterTest, AnOrdinaryButtonLetsTheWindowAddDecorations) {
+    Make(500, Rect{10, 10, 90, 40}, "Go");
+    ASSERT_FALSE(panel_->drawStates.empty());
+    EXPECT_EQ(panel_->drawStates.back(), 0);
+}
+
+TEST_F(ButtonPainterTest, TheButtonShowsThePointingHand) {
+    const win::HWND button = Make(500, Rect{10, 10, 90, 40}, "Go");
+    const win::POINT p = At(button, 30, 20);
+    screen_->MoveMouse(p.x, p.y);
+    Drain();
+    EXPECT_EQ(screen_->CursorShape(), app_->Cursor(0));
+    EXPECT_NE(app_->Cursor(0), nullptr);
+}
+
+TEST_F(ButtonPainterTest, ANumberFieldWithoutTheFocusShowsItsTextRightAligned) {
+    const win::HWND field = Edit(20, Rect{20, 20, 140, 24}, "12");
+    const win::HWND other = Edit(21, Rect{20, 60, 140, 24});
+    panel_->describe = [](InfoCtl& info) {
+        if (info.id == 20) info.SetFormat("#6");
+    };
+    // The column of the leftmost and rightmost text pixels.
+    auto inked = [&](int& first, int& last) {
+        first = 1000;
+        last = -1;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                if (Pixel(field, x, y) != 0x000000) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    };
+    int first = 0;
+    int last = 0;
+    win::SetFocus(other);
+    Repaint();
+    inked(first, last);
+    EXPECT_GT(first, 70);
+    EXPECT_LE(last, 140 - 6);
+    win::SetFocus(field);
+    Repaint();
+    inked(first, last);
+    EXPECT_LT(first, 20);  // while typing the system's field shows it
 }
 
 class FlatLookTest : public ButtonPainterTest {

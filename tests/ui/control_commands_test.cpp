@@ -98,6 +98,19 @@ TEST_F(ControlCommandsTest, TheHelpButtonAsksForHelpInsteadOfACommand) {
     EXPECT_TRUE(panel_->commands.empty());
 }
 
+TEST_F(ControlCommandsTest, ALowMultiLineFieldLeavesEnterToTheDialog) {
+    const win::HWND low = Edit(20, Rect{10, 10, 150, 30}, "", win::ES_MULTILINE);
+    const win::HWND tall = Edit(21, Rect{10, 50, 150, 60}, "", win::ES_MULTILINE);
+    win::SetFocus(tall);
+    Drain();
+    Key(win::VK_RETURN);
+    EXPECT_TRUE(panel_->commands.empty());  // a new line in the tall field
+    win::SetFocus(low);
+    Drain();
+    Key(win::VK_RETURN);
+    EXPECT_EQ(panel_->commands, (std::vector<Issued>{{kCommandOk, 1}}));
+}
+
 TEST_F(ControlCommandsTest, AControlWithTheIdOfEnterStillNotifies) {
     // Ids 1 and 100 are Enter only as commands, not as notifications.
     const win::HWND edit = Edit(kCommandEnter, Rect{10, 10, 100, 22});

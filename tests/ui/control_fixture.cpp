@@ -81,6 +81,12 @@ void Panel::OnScroll(ScrollEvent& event) {
     event.SetHandled();
 }
 
+void Panel::OnDrawItem(DrawItemEvent& event) {
+    drawStates.push_back(event.state);
+    if (drawFill != 0) FillColour(*event.dc, drawFill, &event.rect);
+    event.SetHandled();
+}
+
 void Panel::OnPaint(PaintEvent& event) {
     FillColour(*event.dc, 0xC0C0C0);
     event.SetHandled();

@@ -34,8 +34,10 @@ class Panel : public Window {
 
     std::vector<Notice> notices;
     std::vector<Issued> commands;
-    std::vector<int> pointedAt;   // EV_MENUSELECT ids
-    std::vector<int> scrolledTo;  // thumb positions of EV_SCROLL
+    std::vector<int> pointedAt;             // EV_MENUSELECT ids
+    std::vector<int> scrolledTo;            // thumb positions of EV_SCROLL
+    std::vector<std::uint16_t> drawStates;  // EV_DRAWITEM states
+    win::COLORREF drawFill = 0;             // not 0: EV_DRAWITEM fills its rectangle
     int helps = 0;
     // Fills descriptions; unset: nothing described.
     std::function<void(InfoCtl&)> describe;
@@ -64,6 +66,7 @@ class Panel : public Window {
     void OnHelp(HelpEvent& event) override;
     void OnMenuSelect(MenuSelectEvent& event) override;
     void OnScroll(ScrollEvent& event) override;
+    void OnDrawItem(DrawItemEvent& event) override;
     void OnPaint(PaintEvent& event) override;
 };
 
