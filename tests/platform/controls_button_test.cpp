@@ -28,6 +28,48 @@ TEST_F(ButtonTest, MouseClickSendsBnClickedOnlyWhenReleasedInside) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A procedure put on a button sees its pushed state change through
+// BM_SETSTATE; and a field that keeps the focus to itself keeps the button
+// from being pressed.
+std::vector<WPARAM>& SeenStates() {
+    static std::vector<WPARAM> states;
+    return states;
+}
+WNDPROC gButtonProc = nullptr;
+LRESULT WatchingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == BM_SETSTATE) SeenStates().push_back(wparam);
+    return CallWindowProcA(gButtonProc, hwnd, message, wparam, lparam);
+}
+WNDPROC gEditProc = nullptr;
+LRESULT KeepingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    const LRESULT result = CallWindowProcA(gEditProc, hwnd, message, wparam, lparam);
+    if (message == WM_KILLFOCUS) SetFocus(hwnd);
+    return result;
+}
+
+TEST_F(ButtonTest, ThePushedStateTravelsThroughBmSetstate) {
+    HWND button = Make("Button", "OK", BS_PUSHBUTTON | WS_TABSTOP, 7, 10, 10, 80, 24);
+    SeenStates().clear();
+    gButtonProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchingProc)));
+    ClickOn(button);
+    EXPECT_EQ(SeenStates(), (std::vector<WPARAM>{TRUE, FALSE}));
+    EXPECT_EQ(CommandsFrom(button).size(), 1u);
+}
+
+TEST_F(ButtonTest, APressThatCannotTakeTheFocusDoesNotCount) {
+    HWND edit = Make("Edit", "", WS_TABSTOP, 8, 10, 50, 80, 22);
+    HWND button = Make("Button", "OK", BS_PUSHBUTTON | WS_TABSTOP, 7, 10, 10, 80, 24);
+    gEditProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepingProc)));
+    SetFocus(edit);
+    PumpMessages();
+    ClickOn(button);
+    EXPECT_TRUE(CommandsFrom(button).empty());
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(ButtonTest, CheckStatesCycleByType) {
     struct Case {
         DWORD style;
