@@ -4,6 +4,7 @@
 
 #include "platform/user/user.h"
 #include "ui/application.h"
+#include "ui/bocadillo.h"
 #include "ui/event.h"
 #include "ui/event_handler.h"
 #include "ui/key_state.h"
@@ -40,6 +41,8 @@ bool DeliverKeyMessage(Window& window, win::UINT message, win::WPARAM wParam, wi
         Send(help, &window);
         if (help.Handled() || !guard.Alive()) return false;
     }
+    if (&window != ExistingTipWindow()) PassEventToTip(key);
+    if (!guard.Alive()) return false;
     Send(key, &window);
     return !key.Handled();
 }
@@ -51,6 +54,9 @@ bool DeliverMouseMessage(Window& window, win::UINT message, win::WPARAM wParam,
                                   mouse);
     if (mouse.action == kMouseNone) return true;
     mouse.window = &window;
+    Window::LifeGuard guard(&window);
+    if (&window != ExistingTipWindow()) PassEventToTip(mouse);
+    if (!guard.Alive()) return false;
     Send(mouse, &window);
     return !mouse.Handled();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/user/user.h"
 #include "ui/application.h"
+#include "ui/bocadillo.h"
 #include "ui/framework.h"
 #include "ui/layer_namespace.h"
 #include "ui/services.h"
@@ -116,6 +117,7 @@ void Window::SendDestroyingOnce() {
     if ((flags_ & kDestroyNoticeSent) != 0) return;
     flags_ |= kDestroyNoticeSent;
     DestroyingEvent event(this);
+    if (this != ExistingTipWindow()) PassEventToTip(event);
     Send(event, this);
 }
 
