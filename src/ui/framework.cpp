@@ -25,6 +25,7 @@ struct FrameworkState {
     int users = 0;
     FrameworkMessages messages;
     std::array<win::WNDPROC, kStandardClasses.size()> procedures{};
+    bool madeDrawingObjects = false;  // the graphics start-up had not made them
 };
 
 FrameworkState gState;
@@ -65,10 +66,16 @@ void FrameworkInit(win::HINSTANCE instance) {
     RegisterMessages();
     RecordStandardProcedures(instance);
     SetNumberSeparators(FirstCharOr("sThousand", "."), FirstCharOr("sDecimal", ","));
+    // The framework draws with the standard pens and brushes.
+    if (StandardObjects::BlackPen() == nullptr) {
+        StandardObjects::Make();
+        gState.madeDrawingObjects = true;
+    }
 }
 
 void FrameworkDone() {
     if (gState.users == 0 || --gState.users > 0) return;
+    if (gState.madeDrawingObjects) StandardObjects::Release();
     gState = FrameworkState{};
     StandardObjects::Release();
 }
