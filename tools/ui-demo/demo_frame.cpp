@@ -9,6 +9,7 @@
 #include "platform/user/painting.h"
 #include "platform/user/user.h"
 #include "screen_probe.h"
+#include "ui/bocadillo.h"
 #include "ui/key_translator.h"
 
 using namespace pw::ui;
@@ -43,6 +44,14 @@ void DemoFrame::Make(int x, int y) {
     drag_->Make(MakeRect(10, 270, 430, 190));
     form_ = new DemoForm(this);
     form_->Make(MakeRect(10, 468, 430, 40));
+}
+
+void DemoFrame::HandleEvent(Event& event) {
+    if (auto* tip = As<TipStateEvent>(event)) {
+        Report(std::string(tip->shown != 0 ? "tip shown " : "tip hidden ") +
+               std::to_string(tip->id));
+    }
+    Window::HandleEvent(event);
 }
 
 void DemoFrame::OnKey(KeyEvent& event) {

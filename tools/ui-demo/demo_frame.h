@@ -1,7 +1,7 @@
 // DemoFrame: the demo's main window. Two panels take the focus, an animated
 // area bounces a ball, a drag area holds a token, a strip of controls takes
 // a number; M opens the modal window, Escape ends the program; F12 writes a
-// screenshot.
+// screenshot. The frame is the parent of the tip bubble.
 #pragma once
 
 #include <string>
@@ -33,6 +33,8 @@ class DemoFrame : public pw::ui::Window {
     DemoForm& Form() { return *form_; }
 
   protected:
+    // Tells when the tip bubble shows and hides.
+    void HandleEvent(pw::ui::Event& event) override;
     void OnKey(pw::ui::KeyEvent& event) override;
     void OnPaint(pw::ui::PaintEvent& event) override;
 

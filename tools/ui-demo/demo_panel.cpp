@@ -5,7 +5,10 @@
 #include "graphics/draw_text.h"
 #include "graphics/fills.h"
 #include "platform/user/user.h"
+#include "ui/bocadillo.h"
+#include "ui/event_codes.h"
 #include "ui/mouse_tracker.h"
+#include "ui/xpop_menu.h"
 
 using namespace pw::ui;
 
@@ -13,6 +16,8 @@ namespace {
 
 constexpr win::COLORREF kFocusFrame = 0x00C000;
 constexpr int kFocusFrameWidth = 4;
+constexpr win::COLORREF kRed = 0x4040E0;
+constexpr win::COLORREF kBlue = 0xE04040;
 
 }  // namespace
 
@@ -24,8 +29,37 @@ void DemoPanel::Make(const Rect& rect) {
 }
 
 void DemoPanel::OnMouse(MouseEvent& event) {
-    if (event.action == kMousePressLeft) TakeFocus(false);
     event.SetHandled();
+    if (event.action == kMousePressLeft) TakeFocus(false);
+    if (event.action == kMousePressRight) {
+        OpenContextMenu(this, this, event.x, event.y);
+    } else if (event.action == kMouseMove) {
+        const Rect area = GetRect(kClientOnScreen);
+        ShowTipId(&area, kPanelTip);
+    }
+}
+
+void DemoPanel::FillMenu(XPopMenu& menu, int /*level*/) {
+    menu.AddItem(kPaintRed);
+    menu.AddItem(kPaintBlue);
+    menu.AddItem(0);
+    menu.AddItem(kCommandHelp);
+}
+
+void DemoPanel::OnCommand(CommandEvent& event) {
+    if (event.id != kPaintRed && event.id != kPaintBlue) {
+        Window::OnCommand(event);
+        return;
+    }
+    event.SetHandled();
+    colour_ = event.id == kPaintRed ? kRed : kBlue;
+    Report("menu chose " + std::to_string(event.id) + " on " + name_);
+    Invalidate(nullptr, false);
+}
+
+void DemoPanel::OnHelp(HelpEvent& event) {
+    event.SetHandled();
+    Report("help on " + name_);
 }
 
 void DemoPanel::OnKey(KeyEvent& event) {

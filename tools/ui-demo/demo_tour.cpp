@@ -4,6 +4,7 @@
 #include "demo_modal.h"
 #include "demo_report.h"
 #include "platform/user/user.h"
+#include "ui/xpop_menu.h"
 
 using namespace pw::ui;
 
@@ -19,6 +20,13 @@ constexpr int kCarryY = 20;
 
 std::string At(int x, int y) {
     return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts)
+        all += (all.empty() ? "" : ", ") + text;
+    return all;
 }
 
 }  // namespace
@@ -105,33 +113,68 @@ void DemoTour::Plan() {
         {[this] { screen_.Click(screen_.PointerPosition().x, screen_.PointerPosition().y); },
          "carry drop " + At(draggedX + kCarryX, draggedY + kCarryY)},
         {[this] {
-             ClickAt(ControlCentre(frame_.Form().Amount()));
-             Erase(2);
-             screen_.TypeText("42");
-             screen_.TypeKey(win::VK_RETURN);
+             const win::POINT p = Centre(frame_.Left(), frame_.Left().GetRect(kClient));
+             screen_.MoveMouse(p.x, p.y);
+             screen_.PressButton(kRightButton);
          },
-         "apply 42"},
+         ""},
+        {[this] { ChooseFirstItem(); },
+         "menu chose " + std::to_string(DemoPanel::kPaintRed) + " on left"},
         {[this] {
-             Erase(2);
-             screen_.TypeText("4x");
-             ClickAt(ControlCentre(frame_.Form().Apply()));
+             const win::POINT p = Centre(frame_.Right(), frame_.Right().GetRect(kClient));
+             screen_.MoveMouse(p.x, p.y);
          },
-         "box: Type a number from 1 to 100."},
+         "tip shown " + std::to_string(DemoPanel::kPanelTip)},
         {[this] {
-             screen_.TypeText("500");          // replaces the refused entry, which is selected
-             screen_.TypeKey(win::VK_RETURN);  // corrected to the maximum: no command yet
-             screen_.TypeKey(win::VK_RETURN);
+             const win::POINT p = screen_.PointerPosition();
+             screen_.MoveMouse(p.x, p.y + frame_.Right().ClientHeight());
          },
-         "apply 100"},
-        {[this] { firstFingerprint_ = AnimationFingerprint(); }, ""},
-        {[this] {
-             if (AnimationFingerprint() != firstFingerprint_) Report("animation moved");
-             if (frame_.Animation().BufferedFrames() >= kAnimationFrames) {
-                 Report("animation frames double-buffered");
-             }
-         },
-         "animation moved"},
-    };
+         "tip hidden " + std::to_string(DemoPanel::kPanelTip)},
+        ClickAt(ControlCentre(frame_.Form().Amount()));
+    Erase(2);
+    screen_.TypeText("42");
+    screen_.TypeKey(win::VK_RETURN);
+}
+, "apply 42"
+}
+,
+    {[this] {
+         Erase(2);
+         screen_.TypeText("4x");
+         ClickAt(ControlCentre(frame_.Form().Apply()));
+     },
+     "box: Type a number from 1 to 100."},
+    {[this] {
+         screen_.TypeText("500");          // replaces the refused entry, which is selected
+         screen_.TypeKey(win::VK_RETURN);  // corrected to the maximum: no command yet
+         screen_.TypeKey(win::VK_RETURN);
+     },
+     "apply 100"},
+    {[this] { firstFingerprint_ = AnimationFingerprint(); }, ""},
+    {[this] {
+         if (AnimationFingerprint() != firstFingerprint_) Report("animation moved");
+         if (frame_.Animation().BufferedFrames() >= kAnimationFrames) {
+             Report("animation frames double-buffered");
+         }
+     },
+     "animation moved"},
+}
+;
+}
+
+void DemoTour::ChooseFirstItem() {
+    XPopMenu* menu = OpenMenu();
+    if (menu == nullptr) {
+        Finish(false, "the right press opened no menu");
+        return;
+    }
+    if (const auto texts = OpenMenuItemTexts()) Report("menu " + Joined(*texts));
+    const Rect item = menu->ItemRect(0);
+    const win::POINT p = Centre(*menu, item);
+    // The button is still held from the press: this drags onto the item.
+    screen_.MoveMouse(p.x - item.width / 4, p.y);
+    screen_.MoveMouse(p.x, p.y);
+    screen_.ReleaseButton(kRightButton);
 }
 
 void DemoTour::OnTimer(TimerEvent& event) {

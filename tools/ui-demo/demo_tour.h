@@ -1,9 +1,10 @@
 // DemoTour: on the headless screen, plays the user: it clicks both panels,
 // opens and closes the modal window, drags the token with the button held,
-// carries it with a click and puts it down with another, enters numbers in
-// the form (a good one, one that is refused with a message, one above the
-// maximum that is corrected) and checks that the animated area moves on
-// the screen. Each step waits until the demo reports
+// carries it with a click and puts it down with another, opens a panel's
+// menu and chooses an item by press-drag-release, rests on a panel until its
+// tip shows and leaves it, enters numbers in the form (a good one, one that is
+// refused with a message, one above the maximum that is corrected) and checks
+// that the animated area moves on the screen. Each step waits until the demo reports
 // what the step should cause; the tour then ends the program.
 #pragma once
 
@@ -21,6 +22,7 @@ class DemoTour : public pw::ui::Window {
     static constexpr win::UINT kTick = 50;       // milliseconds between steps
     static constexpr int kPatience = 40;         // ticks a step may wait
     static constexpr int kAnimationFrames = 10;  // frames the tour waits for at least
+    static constexpr int kRightButton = 1;
 
     // The tour is a framework window: the application destroys it at the
     // end. *passed tells the outcome once the tour has finished.
@@ -44,6 +46,8 @@ class DemoTour : public pw::ui::Window {
     win::POINT ControlCentre(win::HWND control) const;
     void Erase(int characters);
     void ClickAt(win::POINT p);
+    // The right button is held over the left panel's open menu.
+    void ChooseFirstItem();
     // A sum over the animated area's screen pixels.
     unsigned long AnimationFingerprint() const;
 

@@ -3,7 +3,8 @@
 // ball and a token to drag (button held) or carry (click, move, click); M
 // opens a modal window (Enter or Escape closes it), a strip of framework
 // controls takes a number from 1 to 100 (Enter or Apply), Escape ends the
-// program.
+// program. A right press on a panel opens its menu; a panel shows a tip when
+// the pointer rests on it.
 // Every action prints one line.
 //
 // Options: the platform's (--headless, --window WxH, --depth N, --screen WxH)
@@ -22,6 +23,7 @@
 #include "platform/backend/current_backend.h"
 #include "platform/kernel/module.h"
 #include "platform/startup/headless_start.h"
+#include "tool_dictionary.h"
 #include "tool_messages.h"
 #include "ui/application.h"
 #include "ui/framework.h"
@@ -49,6 +51,7 @@ int ReportBox(const ErrorBox& box) {
 int RunDemo(const char* shotPath) {
     const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
     FrameworkInit(instance);
+    LoadToolDictionary();  // the captions and tips of the menu
     bool passed = true;
     {
         Application app(instance);
