@@ -29,6 +29,7 @@ constexpr win::DWORD kShowTime = 2 * cBocadillo::kTick + 10;
 class MainWindow : public Window {
   public:
     std::vector<int> tipStates;
+    std::vector<win::POINT> presses;
 
   protected:
     void HandleEvent(Event& event) override {
@@ -39,7 +40,10 @@ class MainWindow : public Window {
         FillColour(*event.dc, kGround);
         event.SetHandled();
     }
-    void OnMouse(MouseEvent& event) override { event.SetHandled(); }
+    void OnMouse(MouseEvent& event) override {
+        if (event.action == kMousePressLeft) presses.push_back(win::POINT{event.x, event.y});
+        event.SetHandled();
+    }
     void OnKey(KeyEvent& event) override { event.SetHandled(); }
 };
 
@@ -201,6 +205,21 @@ TEST_F(BocadilloTest, DrawsAWhiteBubbleOutlinedInBlackPointingAtTheArea) {
     // The pointer's end touches the area's top edge.
     const int tipX = area_.x + std::min(area_.width / 2, 40);
     EXPECT_EQ(screen_->ScreenPixel(tipX, area_.y - 1), 0x000000u);
+}
+
+TEST_F(BocadilloTest, AClickOnTheBubbleReachesTheWindowUnderneath) {
+    RestIn(area_);
+    Wait(kShowTime);
+    ASSERT_TRUE(Shown());
+    const Rect w = ExistingTipWindow()->GetRect(Window::kWindowOnScreen);
+    const int x = w.x + w.width / 2;
+    const int y = w.y + 10;
+    screen_->Click(x, y);
+    win::PumpMessages();
+    EXPECT_FALSE(Shown());
+    ASSERT_EQ(main_->presses.size(), 1u);
+    EXPECT_EQ(main_->presses[0].x, x);
+    EXPECT_EQ(main_->presses[0].y, y);
 }
 
 // Placement by the screen edge the area lies at, with the random parts at

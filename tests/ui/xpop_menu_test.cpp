@@ -14,6 +14,7 @@
 #include "graphics/dc.h"
 #include "graphics/fills.h"
 #include "platform/user/user.h"
+#include "ui/bocadillo.h"
 #include "ui/info_ctl.h"
 #include "ui/key_translator.h"
 #include "ui/mouse_tracker.h"
@@ -51,6 +52,7 @@ class TableWindow : public Window {
     std::vector<std::uint32_t> keys;
     std::vector<int> popupStates;
     std::vector<int> presses;
+    int disabled = 0;  // the command described as disabled
 
   protected:
     void HandleEvent(Event& event) override {
@@ -60,6 +62,12 @@ class TableWindow : public Window {
             const int id = describe->info->id;
             if (id >= kApple && id <= kCherry) describe->info->caption = kNames[id - kApple];
             if (id == kBanana) describe->info->cornerLabel = "Ctrl+B";
+            if (id == disabled) describe->info->state = InfoCtl::kDisabled;
+            event.SetHandled();
+            return;
+        }
+        if (auto* tip = As<DescribeTipEvent>(event)) {
+            if (tip->id == kBanana) tip->text = "Peel it first";
             event.SetHandled();
             return;
         }
@@ -287,6 +295,37 @@ TEST_F(XPopMenuTest, DrawsTheFrameTheShadowAndTheHighlight) {
     EXPECT_LT(seen.shadow & 0xFF, 0x80u);
     EXPECT_EQ(seen.shadow & 0xFF, (seen.shadow >> 8) & 0xFF);
     EXPECT_EQ(seen.beyondShadow, kTable);
+}
+
+TEST_F(XPopMenuTest, ADisabledItemIsNotChosen) {
+    table_->disabled = kBanana;
+    Then([this] { TypeAll({win::VK_DOWN, win::VK_DOWN, win::VK_RETURN}); });
+    Then([this] {
+        EXPECT_NE(OpenMenu(), nullptr);
+        screen_->TypeKey(win::VK_ESCAPE);
+    });
+    RightClickAndRun(100, 100);
+    EXPECT_TRUE(table_->commands.empty());
+}
+
+TEST_F(XPopMenuTest, RestingOnAnItemShowsItsTipFromItsOwner) {
+    bool shown = false;
+    std::string text;
+    Then([this] {
+        const win::POINT p = ItemCentre(1);
+        screen_->MoveMouse(p.x, p.y);
+    });
+    Then([this] { screen_->AdvanceClock(cBocadillo::kDelay + cBocadillo::kTick); });
+    Then([&] {
+        cBocadillo* tip = ExistingTipWindow();
+        shown = tip != nullptr && tip->Visible();
+        if (tip != nullptr) text = tip->TipText().c_str();
+        screen_->TypeKey(win::VK_ESCAPE);
+    });
+    RightClickAndRun(100, 100);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text, "Peel it first");
+    EXPECT_FALSE(ExistingTipWindow()->Visible());  // the menu's end took it away
 }
 
 TEST_F(XPopMenuTest, AMenuWithoutItemsDoesNotOpen) {
