@@ -166,7 +166,11 @@ void XPopMenu::Popup(int x, int y) {
     press_ = ToScreen(parent, x, y);
     const Rect place = PlaceOnScreen(press_.x, press_.y);
     Create(kKindMenu, win::WS_POPUP, 0, &place);
-    if (SystemWindow() == nullptr) return;
+    if (SystemWindow() == nullptr) {
+        PopupStateEvent closed(0);
+        Send(closed, parent);
+        return;
+    }
     if (Application* app = Application::Current())
         win::SetCursor(app->Cursor(Application::kArrowCursor));
     if (win::GetKeyState(win::VK_LBUTTON) < 0) state_ |= kLeftButton;

@@ -217,6 +217,14 @@ TEST_F(XPopMenuTest, AnotherKeyClosesTheMenuAndReachesTheWindow) {
     EXPECT_EQ(table_->keys, std::vector<std::uint32_t>{'Z'});
 }
 
+TEST_F(XPopMenuTest, ALoneAltTapClosesTheMenu) {
+    Then([this] { screen_->TypeKey(win::VK_MENU); });
+    RightClickAndRun(100, 100);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_TRUE(table_->commands.empty());
+    EXPECT_EQ(table_->popupStates, (std::vector<int>{1, 0}));
+}
+
 TEST_F(XPopMenuTest, ClickOutsideClosesAndReachesTheWindowUnderneath) {
     Then([this] { screen_->Click(30, 350); });
     RightClickAndRun(100, 100);
