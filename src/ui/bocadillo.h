@@ -27,14 +27,6 @@ struct TipStateEvent : Event {
     Rect rect;  // the bubble's window rectangle
 };
 
-// EV_DESCRIBETIP: asks a handler for the tip of one of its commands.
-struct DescribeTipEvent : Event {
-    explicit DescribeTipEvent(int i) : Event(EV_DESCRIBETIP), id(i) {}
-    int id;
-    VString text;           // answer
-    Rect rect{0, 0, 0, 0};  // answer: the area the tip refers to
-};
-
 class cBocadillo : public Window {
   public:
     static constexpr win::DWORD kDelay = 300;  // milliseconds of rest before the bubble shows

@@ -10,6 +10,7 @@
 #include "platform/user/user.h"
 #include "ui/application.h"
 #include "ui/bocadillo.h"
+#include "ui/control_glyphs.h"
 #include "ui/info_ctl.h"
 #include "ui/key_translator.h"
 #include "ui/layer_namespace.h"
@@ -107,17 +108,24 @@ MenuItem& XPopMenu::AddItemFor(EventHandler* target, int command, std::int32_t a
 void XPopMenu::Describe(MenuItem& item) {
     InfoCtl info(parentWindow_, item.command);
     info.extra = item.argument;
-    info.ChooseDefaultGlyph(true);
+    info.smallGlyph = true;
+    Application* app = Application::Current();
+    const GlyphChoice glyph = DefaultGlyph(item.command, true, false);
+    const int strip = GlyphStripIndex(glyph.strip);
+    if (app != nullptr && strip >= 0 && app->Bitmap(strip).Handle() != nullptr) {
+        info.SetGlyph(&app->Bitmap(strip), glyph.index, GlyphCellWidth(glyph.strip));
+    }
+    if (CaptionOnlyId(item.command)) info.flags &= static_cast<std::uint8_t>(~InfoCtl::kDrawGlyph);
     DescribeCtlEvent describe(&info);
     Send(describe, item.target);
     item.caption = info.caption.IsBlank() ? ControlText(item.command) : info.caption.c_str();
-    item.shortcut = info.cornerLabel;
-    item.flags = info.state & (MenuItem::kChecked | MenuItem::kDisabled);
-    if (info.HasGlyph()) {
+    item.shortcut = info.shortcut;
+    item.flags =
+        (info.checked ? MenuItem::kChecked : 0) | (info.disabled ? MenuItem::kDisabled : 0);
+    if (info.HasGlyph() && (info.flags & InfoCtl::kDrawGlyph) != 0) {
         item.glyphStrip = info.glyphStrip;
-        item.glyph = info.GlyphRect();
+        item.glyph = MakeRect(info.glyphOffset, 0, info.glyphWidth, info.glyphHeight);
     }
-    Application* app = Application::Current();
     if (app == nullptr) return;
     DCScreen dc;
     int width = std::max(TextWidth(dc, app->BoldFont(), item.caption),

@@ -15,6 +15,7 @@
 #include "graphics/fills.h"
 #include "platform/user/user.h"
 #include "ui/bocadillo.h"
+#include "ui/framework_resources.h"
 #include "ui/info_ctl.h"
 #include "ui/key_translator.h"
 #include "ui/mouse_tracker.h"
@@ -46,13 +47,16 @@ class TableWindow : public Window {
         menu.AddItem(kBanana);
         menu.AddItem(0);
         menu.AddItem(kCherry);
+        for (int command : more)
+            menu.AddItem(command);
     }
 
     std::vector<int> commands;
     std::vector<std::uint32_t> keys;
     std::vector<int> popupStates;
     std::vector<int> presses;
-    int disabled = 0;  // the command described as disabled
+    int disabled = 0;       // the command described as disabled
+    std::vector<int> more;  // commands added after the fruit
 
   protected:
     void HandleEvent(Event& event) override {
@@ -61,8 +65,8 @@ class TableWindow : public Window {
             static const char* const kNames[] = {"Apple", "Banana", "Cherry"};
             const int id = describe->info->id;
             if (id >= kApple && id <= kCherry) describe->info->caption = kNames[id - kApple];
-            if (id == kBanana) describe->info->cornerLabel = "Ctrl+B";
-            if (id == disabled) describe->info->state = InfoCtl::kDisabled;
+            if (id == kBanana) describe->info->shortcut = "Ctrl+B";
+            if (id == disabled) describe->info->disabled = true;
             event.SetHandled();
             return;
         }
@@ -334,6 +338,26 @@ TEST_F(XPopMenuTest, RestingOnAnItemShowsItsTipFromItsOwner) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(text, "Peel it first");
     EXPECT_FALSE(ExistingTipWindow()->Visible());  // the menu's end took it away
+}
+
+TEST_F(XPopMenuTest, HelpHasItsDefaultGlyphFromTheSmallStripAndCancelNone) {
+    table_->more = {kCommandHelp, kCommandCancel};
+    const MenuItem* help = nullptr;
+    const MenuItem* cancel = nullptr;
+    int width = 0;
+    Then([&] {
+        help = OpenMenu()->Items()[4].get();
+        cancel = OpenMenu()->Items()[5].get();
+        EXPECT_TRUE(help->HasGlyph());
+        EXPECT_EQ(help->glyph,
+                  (Rect{8 * kSmallGlyphWidth, 0, kSmallGlyphWidth - 1, kSmallGlyphHeight}));
+        EXPECT_FALSE(cancel->HasGlyph());
+        width = OpenMenu()->MenuWidth();
+        screen_->TypeKey(win::VK_ESCAPE);
+    });
+    RightClickAndRun(100, 100);
+    EXPECT_NE(help, nullptr);
+    EXPECT_GT(width, kSmallGlyphWidth + 8 + 12);
 }
 
 TEST_F(XPopMenuTest, AMenuWithoutItemsDoesNotOpen) {
