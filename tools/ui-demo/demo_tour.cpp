@@ -130,36 +130,34 @@ void DemoTour::Plan() {
              screen_.MoveMouse(p.x, p.y + frame_.Right().ClientHeight());
          },
          "tip hidden " + std::to_string(DemoPanel::kPanelTip)},
-        ClickAt(ControlCentre(frame_.Form().Amount()));
-    Erase(2);
-    screen_.TypeText("42");
-    screen_.TypeKey(win::VK_RETURN);
-}
-, "apply 42"
-}
-,
-    {[this] {
-         Erase(2);
-         screen_.TypeText("4x");
-         ClickAt(ControlCentre(frame_.Form().Apply()));
-     },
-     "box: Type a number from 1 to 100."},
-    {[this] {
-         screen_.TypeText("500");          // replaces the refused entry, which is selected
-         screen_.TypeKey(win::VK_RETURN);  // corrected to the maximum: no command yet
-         screen_.TypeKey(win::VK_RETURN);
-     },
-     "apply 100"},
-    {[this] { firstFingerprint_ = AnimationFingerprint(); }, ""},
-    {[this] {
-         if (AnimationFingerprint() != firstFingerprint_) Report("animation moved");
-         if (frame_.Animation().BufferedFrames() >= kAnimationFrames) {
-             Report("animation frames double-buffered");
-         }
-     },
-     "animation moved"},
-}
-;
+        {[this] {
+             ClickAt(ControlCentre(frame_.Form().Amount()));
+             Erase(2);
+             screen_.TypeText("42");
+             screen_.TypeKey(win::VK_RETURN);
+         },
+         "apply 42"},
+        {[this] {
+             Erase(2);
+             screen_.TypeText("4x");
+             ClickAt(ControlCentre(frame_.Form().Apply()));
+         },
+         "box: Type a number from 1 to 100."},
+        {[this] {
+             screen_.TypeText("500");          // replaces the refused entry, which is selected
+             screen_.TypeKey(win::VK_RETURN);  // corrected to the maximum: no command yet
+             screen_.TypeKey(win::VK_RETURN);
+         },
+         "apply 100"},
+        {[this] { firstFingerprint_ = AnimationFingerprint(); }, ""},
+        {[this] {
+             if (AnimationFingerprint() != firstFingerprint_) Report("animation moved");
+             if (frame_.Animation().BufferedFrames() >= kAnimationFrames) {
+                 Report("animation frames double-buffered");
+             }
+         },
+         "animation moved"},
+    };
 }
 
 void DemoTour::ChooseFirstItem() {
