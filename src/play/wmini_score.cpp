@@ -12,8 +12,10 @@
 #include "play/help_file.h"
 #include "play/layer_namespace.h"
 #include "ui/application.h"
+#include "ui/bocadillo.h"
 #include "ui/traductor.h"
 #include "ui/window_class.h"
+#include "ui/xpop_menu.h"
 
 namespace pw::play {
 
@@ -171,12 +173,38 @@ void WMiniScore::OnCommand(CommandEvent& event) {
 }
 
 void WMiniScore::OnMouse(MouseEvent& event) {
-    if (event.action == kMouseDoubleClickLeft) {
-        event.SetHandled();
-        SendCommand(controller_, kCommandScoreDoubleClick);
-        return;
+    switch (event.action) {
+        case kMouseDoubleClickLeft:
+            event.SetHandled();
+            SendCommand(controller_, kCommandScoreDoubleClick);
+            return;
+        case kMousePressRight:
+            event.SetHandled();
+            OpenContextMenu(this, this, event.x, event.y);
+            return;
+        case kMouseMove:
+            ShowFieldTip(event.x, event.y);
+            break;
+        default:
+            break;
     }
     Window::OnMouse(event);
+}
+
+void WMiniScore::FillMenu(XPopMenu& menu) {
+    menu.AddItem(kCommandHideScore);
+}
+
+void WMiniScore::ShowFieldTip(int x, int y) {
+    const int tip = TipTextAt(x, y);
+    if (tip == 0) {
+        HideTip();
+        return;
+    }
+    Rect area = tip == kTimeTip ? timeField_ : scoreField_;
+    const Rect client = GetRect(kClientOnScreen);
+    area.Offset(client.x, client.y);
+    ShowTipText(&area, Text(tip), tip);
 }
 
 void WMiniScore::OnHelp(HelpEvent& event) {

@@ -45,6 +45,9 @@ class WMiniScore : public Window, public ScoreDisplay {
     ~WMiniScore() override;
 
     bool IsA(const char* name, bool exact = false) const override;
+    // The window's menu: command 1108 alone.
+    using Window::FillMenu;
+    void FillMenu(XPopMenu& menu) override;
 
     // ScoreDisplay: repaints the time and the score at once.
     void RepaintScore() override;
@@ -59,7 +62,8 @@ class WMiniScore : public Window, public ScoreDisplay {
     // The fields in client coordinates.
     const Rect& TimeField() const { return timeField_; }
     const Rect& ScoreField() const { return scoreField_; }
-    // The dictionary text of the tip over a client point: 980, 981 or 0 for none.
+    // The dictionary text of the tip over a client point: 980, 981 or 0 for none;
+    // moving the mouse over a field shows it in a tip bubble.
     int TipTextAt(int x, int y) const;
 
     // What the fields show.
@@ -78,6 +82,7 @@ class WMiniScore : public Window, public ScoreDisplay {
     void PaintLabels(DC& dc);
     void PaintValues(DC& dc);
     Rect ValueLine() const;
+    void ShowFieldTip(int x, int y);
 
     EventHandler* controller_;
     ScoreKeeper& keeper_;

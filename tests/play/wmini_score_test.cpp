@@ -14,10 +14,12 @@
 #include "graphics/mouse_action.h"
 #include "puzzle/puzzle.h"
 #include "side_window_fixture.h"
+#include "ui/bocadillo.h"
 #include "ui/dix_source.h"
 #include "ui/dix_writer.h"
 #include "ui/key_translator.h"
 #include "ui/traductor.h"
+#include "ui/xpop_menu.h"
 
 using namespace pw::play;
 
@@ -250,6 +252,47 @@ TEST_F(WMiniScoreTest, TheLabelsComeFromTheDictionary) {
     right.Offset(2 * left.width, 0);
     EXPECT_EQ(CountIn(left, Greyish), 0);
     EXPECT_GT(CountIn(right, Greyish), 0);
+}
+
+TEST_F(WMiniScoreTest, ARightPressOpensAMenuThatHidesTheWindow) {
+    EnglishDictionary english;
+    std::vector<std::string> items;
+    app_->SetIdleRoutine([&] {
+        XPopMenu* menu = OpenMenu();
+        if (menu == nullptr) return;
+        items = OpenMenuItemTexts().value_or(std::vector<std::string>{});
+        menu->Highlight(0);
+        menu->Choose();
+    });
+    const Rect r = ScoreOnScreen();
+    screen_->Click(r.x + 2, r.y + 2, 1);
+    win::PumpMessages();
+    app_->SetIdleRoutine(nullptr);
+    EXPECT_EQ(items, std::vector<std::string>{"Hide the score"});
+    ASSERT_FALSE(frame_->commands.empty());
+    EXPECT_EQ(frame_->commands.back().id, kCommandHideScore);
+    EXPECT_EQ(frame_->commands.back().argument, 1);
+}
+
+TEST_F(WMiniScoreTest, RestingOverAFieldShowsItsTip) {
+    EnglishDictionary english;
+    const struct {
+        Rect field;
+        int text;
+    } cases[] = {{TimeOnScreen(), WMiniScore::kTimeTip}, {ScoreOnScreen(), WMiniScore::kScoreTip}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        screen_->MoveMouse(c.field.x + 2, c.field.y + 2);
+        Run(600);
+        cBocadillo* tip = ExistingTipWindow();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->Visible());
+        EXPECT_STREQ(tip->TipText().c_str(), Text(c.text));
+    }
+    const Rect window = score_->GetRect(Window::kWindowOnScreen);
+    screen_->MoveMouse(window.x + 2, window.y + 2);
+    Run(600);
+    EXPECT_FALSE(ExistingTipWindow()->Visible());
 }
 
 TEST_F(WMiniScoreTest, TipsBelongToTheFields) {
