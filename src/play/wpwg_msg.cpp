@@ -15,6 +15,7 @@
 #include "play/layer_namespace.h"
 #include "play/pause_hold.h"
 #include "puzzle/puzzle_file_fields.h"
+#include "ui/info_ctl.h"
 #include "ui/window_class.h"
 
 namespace pw::play {
@@ -170,6 +171,16 @@ void WPWGMsg::OnDrawItem(DrawItemEvent& event) {
     win::SetTextColor(dc.Handle(), kCrossColour);
     DrawText(dc, "x", place, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE);
     if (cross.Handle() != nullptr) SelectFont(dc, previous);
+}
+
+void WPWGMsg::OnOtherEvent(Event& event) {
+    auto* describe = event.code == EV_DESCRIBECTL ? As<DescribeCtlEvent>(event) : nullptr;
+    if (describe != nullptr && describe->info != nullptr && describe->info->id == kCloseButtonId) {
+        describe->info->flags |= InfoCtl::kParentDraws;
+        event.SetHandled();
+        return;
+    }
+    Window::OnOtherEvent(event);
 }
 
 bool ShowPuzzleMessage(const VString& giftMessage, bool afterSolving, ScoreKeeper* keeper) {

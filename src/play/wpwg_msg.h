@@ -44,6 +44,8 @@ class WPWGMsg : public Window {
     void OnCommand(CommandEvent& event) override;
     void OnMouse(MouseEvent& event) override;
     void OnDrawItem(DrawItemEvent& event) override;
+    // EV_DESCRIBECTL: the close button is drawn here.
+    void OnOtherEvent(Event& event) override;
 
   private:
     void MeasureText();

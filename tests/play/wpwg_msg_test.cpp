@@ -11,6 +11,7 @@
 
 #include "puzzle/puzzle.h"
 #include "side_window_fixture.h"
+#include "ui/info_ctl.h"
 
 using namespace pw::play;
 
@@ -129,6 +130,20 @@ TEST_F(WPWGMsgTest, LooksLikeRuledNotepaperWithAGreenCross) {
                       static_cast<std::int16_t>(client.y + client.height - 28), 30, 24};
     EXPECT_GT(CountIn(button, Greenish), 5);
     EXPECT_EQ(CountIn(button, Bluish), 0);
+    message->Destroy(0);
+}
+
+TEST_F(WPWGMsgTest, ItsCloseButtonIsDescribedAsDrawnByTheWindow) {
+    auto* message = new WPWGMsg("Hello");
+    InfoCtl button(message, WPWGMsg::kCloseButtonId);
+    DescribeCtlEvent describe(&button);
+    Send(describe, message);
+    EXPECT_TRUE(describe.Handled());
+    EXPECT_EQ(button.flags & InfoCtl::kParentDraws, InfoCtl::kParentDraws);
+    InfoCtl other(message, 5);
+    DescribeCtlEvent notOurs(&other);
+    Send(notOurs, message);
+    EXPECT_EQ(other.flags, 0);
     message->Destroy(0);
 }
 
