@@ -24,6 +24,10 @@ constexpr std::size_t kMaskBytes = 12;
 // and room for the masks (or the first entries of an optional colour table).
 constexpr std::size_t kDirectHeaderRoom = kBmpInfoHeaderSize + kMaskBytes;
 constexpr std::uint32_t kMaxDirectColoursUsed = 1u << 24;
+// The longer information headers that editors write (BITMAPV4HEADER and
+// BITMAPV5HEADER): the 40-byte header, then the masks and colour-space fields.
+constexpr std::uint32_t kV4HeaderSize = 108;
+constexpr std::uint32_t kV5HeaderSize = 124;
 constexpr std::int64_t kMaxWidth = 1 << 24;
 
 Status NotABitmap(Dib& d, const FileStream& s) {
@@ -77,6 +81,11 @@ std::int64_t RequiredBits(const win::BITMAPINFOHEADER& h) {
     return RowBytesOf(h) * RowsOf(h);
 }
 
+bool IsLongHeader(std::uint32_t size) {
+    return size == kV4HeaderSize || size == kV5HeaderSize;
+}
+
+// The header as this reader keeps it: a 40-byte one.
 bool PlausibleHeader(const win::BITMAPINFOHEADER& h) {
     if (h.biSize != kBmpInfoHeaderSize || !ValidBitCount(h.biBitCount)) return false;
     if (!CompressionFits(h)) return false;
@@ -108,11 +117,11 @@ std::size_t HeaderBlockSize(const win::BITMAPINFOHEADER& h) {
 // The image size of the header (for run-length data the size of the encoded
 // data), or, when it has none, the rest of the file after the headers, the
 // masks and the colour table.
-std::int64_t ImageSize(const win::BITMAPINFOHEADER& h, const BmpFileHeader& file) {
+std::int64_t ImageSize(const win::BITMAPINFOHEADER& h, const BmpFileHeader& file,
+                       std::int64_t pixelStart) {
     const auto declared = static_cast<std::int32_t>(h.biSizeImage);
     if (declared > 0) return declared;
-    return std::int64_t{file.fileSize} - kBmpFileHeaderSize - kBmpInfoHeaderSize -
-           BytesAfterHeader(h);
+    return std::int64_t{file.fileSize} - pixelStart;
 }
 
 bool PlausibleImageSize(const win::BITMAPINFOHEADER& h, std::int64_t imageSize) {
@@ -136,11 +145,18 @@ std::int64_t ReadPieces(FileStream& s, win::BYTE* to, std::int64_t count) {
 // colour table of an indexed picture, the masks of a bit-field bitmap, or the
 // entries of an optional table that fit. Answers false for masks that do not
 // describe three separate channels of the pixel.
-bool ReadAfterHeader(Dib& d, FileStream& s) {
+bool ReadAfterHeader(Dib& d, FileStream& s, const win::BYTE* headerMasks) {
     const win::BITMAPINFOHEADER& h = *d.Header();
     const std::int64_t room = static_cast<std::int64_t>(d.HeaderSize()) - kBmpInfoHeaderSize;
-    const std::int64_t wanted = std::min(BytesAfterHeader(h), room);
-    ReadPieces(s, reinterpret_cast<win::BYTE*>(d.ColourTable()), wanted);
+    auto* after = reinterpret_cast<win::BYTE*>(d.ColourTable());
+    if (headerMasks != nullptr && HasMasks(h)) {
+        std::memcpy(after, headerMasks, kMaskBytes);
+        const std::int64_t wanted = std::min(BytesAfterHeader(h), room) - std::int64_t{kMaskBytes};
+        ReadPieces(s, after + kMaskBytes, std::max<std::int64_t>(wanted, 0));
+    } else {
+        const std::int64_t wanted = std::min(BytesAfterHeader(h), room);
+        ReadPieces(s, after, wanted);
+    }
     if (!HasMasks(h)) return true;
     const win::RGBQUAD* table = d.ColourTable();
     win::ChannelMasks masks;
@@ -148,6 +164,39 @@ bool ReadAfterHeader(Dib& d, FileStream& s) {
     std::memcpy(&masks.green, table + 1, 4);
     std::memcpy(&masks.blue, table + 2, 4);
     return win::ValidChannelMasks(masks, h.biBitCount);
+}
+
+// Where the information header ends and what it carries beyond the first 40
+// bytes: the masks of a long header (its colour-space fields are not used).
+struct HeaderExtent {
+    std::int64_t bytes = kBmpInfoHeaderSize;
+    bool hasMaskFields = false;
+    win::BYTE masks[kMaskBytes] = {};
+};
+
+// Reads the rest of a long header; a 40-byte one has none. False when the
+// header is cut short.
+bool ReadHeaderRest(FileStream& s, std::uint32_t size, HeaderExtent& extent) {
+    if (!IsLongHeader(size)) return true;
+    win::BYTE rest[kV5HeaderSize - kBmpInfoHeaderSize];
+    const long count = static_cast<long>(size - kBmpInfoHeaderSize);
+    if (s.Read(rest, count) != count) return false;
+    extent.bytes = size;
+    extent.hasMaskFields = true;
+    std::memcpy(extent.masks, rest, kMaskBytes);
+    return true;
+}
+
+// The file position of the first row: the one the file header gives for a
+// long header (an embedded profile may sit before the rows), else right after
+// the colour table.
+std::int64_t PixelStart(const win::BITMAPINFOHEADER& h, const BmpFileHeader& file,
+                        const HeaderExtent& extent) {
+    const bool tableMasks = HasMasks(h) && !extent.hasMaskFields;
+    const std::int64_t afterTable =
+        kBmpFileHeaderSize + extent.bytes + (tableMasks ? kMaskBytes : 0) + 4 * TableEntries(h);
+    if (extent.hasMaskFields && file.bitsOffset >= afterTable) return file.bitsOffset;
+    return afterTable;
 }
 
 // Reads count bytes of run-length data from s (no more than the file has) and
@@ -172,19 +221,21 @@ Status ReadBmpAt(Dib& d, FileStream& s, long offset) {
 
     std::uint8_t infoBytes[kBmpInfoHeaderSize];
     if (s.Read(infoBytes, kBmpInfoHeaderSize) != kBmpInfoHeaderSize) return NotABitmap(d, s);
-    const win::BITMAPINFOHEADER info = UnpackBmpInfoHeader(infoBytes);
+    win::BITMAPINFOHEADER info = UnpackBmpInfoHeader(infoBytes);
+    HeaderExtent extent;
+    if (!ReadHeaderRest(s, info.biSize, extent)) return NotABitmap(d, s);
+    if (extent.hasMaskFields) info.biSize = kBmpInfoHeaderSize;
     if (!PlausibleHeader(info)) return NotABitmap(d, s);
-    const std::int64_t imageSize = ImageSize(info, file);
+    const std::int64_t pixelStart = PixelStart(info, file, extent);
+    const std::int64_t imageSize = ImageSize(info, file, pixelStart);
     if (!PlausibleImageSize(info, imageSize)) return NotABitmap(d, s);
 
     win::BITMAPINFOHEADER* header = d.AllocateHeader(HeaderBlockSize(info));
     if (header == nullptr) return OutOfMemory(d);
     *header = info;
-    if (!ReadAfterHeader(d, s)) return NotABitmap(d, s);
-    {
-        Status positioned = s.Seek(offset + kBmpFileHeaderSize + kBmpInfoHeaderSize +
-                                   static_cast<long>(BytesAfterHeader(info)));
-    }
+    if (!ReadAfterHeader(d, s, extent.hasMaskFields ? extent.masks : nullptr))
+        return NotABitmap(d, s);
+    { Status positioned = s.Seek(offset + static_cast<long>(pixelStart)); }
 
     if (IsRunLength(info)) {
         // The rows are kept decoded, as a plain picture of their size.

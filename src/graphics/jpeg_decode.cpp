@@ -64,6 +64,9 @@ struct DecodeJob {
     int tableEntries;
     int bitCount;
     jvirt_sarray_ptr image;  // the rows of a BMP file output, top row first
+    bool inkPicture;         // CMYK or YCCK data, delivered as CMYK and made RGB here
+    bool invertedInk;        // Adobe's files store the ink values inverted
+    JSAMPARRAY inkRows;      // the decoder's CMYK rows of an ink picture
 };
 
 j_common_ptr Common(DecodeJob& job) {
@@ -153,8 +156,23 @@ void UseColourMap(DecodeJob& job, const JSAMPLE (*rgb)[3], int count) {
     cinfo.out_color_space = JCS_RGB;
 }
 
+// Print software writes CMYK or YCCK data; the decoder hands it over as CMYK
+// and the rows are made blue, green, red here. Such a picture is always kept
+// in full colour, since the decoder's quantizer knows no ink.
+bool UseInkOutput(DecodeJob& job) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (cinfo.jpeg_color_space != JCS_CMYK && cinfo.jpeg_color_space != JCS_YCCK) return false;
+    job.inkPicture = true;
+    job.invertedInk = cinfo.saw_Adobe_marker != 0;
+    cinfo.out_color_space = JCS_CMYK;
+    cinfo.quantize_colors = kJpegFalse;
+    if ((job.request->flags & kJpegFastTransform) != 0) cinfo.dct_method = JDCT_IFAST;
+    return true;
+}
+
 void SetSecondOptions(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
+    if (UseInkOutput(job)) return;
     if (job.map.tooLarge) Fail(job, kJpegMapTooLarge);
     if (job.map.count > 0) UseColourMap(job, job.map.rgb, job.map.count);
     if (job.request->colours == kJpegSixteen) UseColourMap(job, kTwentyColours, 20);
@@ -170,14 +188,45 @@ bool GreyOutput(const DecodeJob& job) {
     return job.cinfo.out_color_space == JCS_GRAYSCALE;
 }
 
+// The bytes per pixel of the rows we keep: an ink picture's are blue, green, red.
+int OutputComponents(const DecodeJob& job) {
+    return job.inkPicture ? 3 : job.cinfo.output_components;
+}
+
+// Plain CMYK: value 0 is no ink. Adobe's inverted CMYK: 255 is no ink.
+void InkRowToBgr(const JSAMPLE* ink, JDIMENSION width, bool inverted, win::BYTE* bgr) {
+    for (JDIMENSION x = 0; x < width; ++x, ink += 4, bgr += 3) {
+        const unsigned k = inverted ? ink[3] : 255u - ink[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned paper = inverted ? ink[c] : 255u - ink[c];
+            bgr[2 - c] = static_cast<win::BYTE>((paper * k + 127) / 255);
+        }
+    }
+}
+
+// Reads up to count rows into to[], through the ink rows for an ink picture.
+JDIMENSION ReadRows(DecodeJob& job, JSAMPROW* to, JDIMENSION count) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (!job.inkPicture) return jpeg_read_scanlines(&cinfo, to, count);
+    if (job.inkRows == nullptr) {
+        job.inkRows =
+            (*cinfo.mem->alloc_sarray)(Common(job), JPOOL_IMAGE, cinfo.output_width * 4, kRowBatch);
+    }
+    const JDIMENSION got = jpeg_read_scanlines(&cinfo, job.inkRows, count);
+    for (JDIMENSION k = 0; k < got; ++k)
+        InkRowToBgr(job.inkRows[k], cinfo.output_width, job.invertedInk, to[k]);
+    return got;
+}
+
 void PrepareOutput(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     jpeg_calc_output_dimensions(&cinfo);
     const J_COLOR_SPACE space = cinfo.out_color_space;
-    if (space != JCS_GRAYSCALE && space != JCS_RGB && space != JCS_EXT_BGR) {
+    const bool ink = job.inkPicture && space == JCS_CMYK && cinfo.output_components == 4;
+    if (space != JCS_GRAYSCALE && space != JCS_RGB && space != JCS_EXT_BGR && !ink) {
         Fail(job, kJpegBadColourSpace);
     }
-    const std::size_t rowData = std::size_t{cinfo.output_width} * cinfo.output_components;
+    const std::size_t rowData = std::size_t{cinfo.output_width} * OutputComponents(job);
     job.rowBytes = (rowData + 3) / 4 * 4;
     const std::size_t total = job.rowBytes * cinfo.output_height;
     if (total > Dib::kMaxBitsSize) Fail(job, JERR_IMAGE_TOO_BIG);
@@ -289,7 +338,7 @@ void ReadRowsIntoDib(DecodeJob& job) {
         for (JDIMENSION k = 0; k < batch; ++k) {
             rows[k] = bits + std::size_t{height - 1 - (first + k)} * job.rowBytes;
         }
-        const JDIMENSION got = jpeg_read_scanlines(&cinfo, rows, batch);
+        const JDIMENSION got = ReadRows(job, rows, batch);
         if (got == 0) return;
         for (JDIMENSION k = 1; k <= got; ++k)
             Report(job, (first + k) * job.weight, height);
@@ -299,12 +348,12 @@ void ReadRowsIntoDib(DecodeJob& job) {
 void ReadRowsIntoImage(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     const JDIMENSION height = cinfo.output_height;
-    const std::size_t rowData = std::size_t{cinfo.output_width} * cinfo.output_components;
+    const std::size_t rowData = std::size_t{cinfo.output_width} * OutputComponents(job);
     while (cinfo.output_scanline < height) {
         const JDIMENSION index = cinfo.output_scanline;
         JSAMPARRAY row =
             (*cinfo.mem->access_virt_sarray)(Common(job), job.image, index, 1, kJpegTrue);
-        if (jpeg_read_scanlines(&cinfo, row, 1) == 0) return;
+        if (ReadRows(job, row, 1) == 0) return;
         std::memset(row[0] + rowData, 0, job.rowBytes - rowData);
         Report(job, (index + 1) * job.weight, height);
     }

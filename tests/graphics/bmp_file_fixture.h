@@ -3,6 +3,7 @@
 // stores them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,15 +23,21 @@ struct BmpRecipe {
     std::vector<win::DWORD> masks;  // written between the header and the colour table
     std::vector<win::RGBQUAD> colours;
     Bytes pixels;  // everything after the colour table
+    // 108 or 124 for the long headers of today's editors; theirs carry the
+    // masks (red, green, blue, alpha) instead of the bytes after the header.
+    int headerSize = 40;
+    std::size_t gap = 0;  // bytes between the colour table and the pixels (a profile)
 };
 
 inline Bytes BmpFile(const BmpRecipe& r) {
-    const std::size_t bitsOffset = 14 + 40 + 4 * r.masks.size() + 4 * r.colours.size();
+    const bool longHeader = r.headerSize > 40;
+    const std::size_t afterHeader = longHeader ? 0 : 4 * r.masks.size();
+    const std::size_t bitsOffset = 14 + r.headerSize + afterHeader + 4 * r.colours.size() + r.gap;
     Bytes file(bitsOffset, 0);
     pw::gfx::PackBmpFileHeader(static_cast<std::uint32_t>(bitsOffset + r.pixels.size()),
                                static_cast<std::uint32_t>(bitsOffset), file.data());
     win::BITMAPINFOHEADER info{};
-    info.biSize = 40;
+    info.biSize = static_cast<win::DWORD>(r.headerSize);
     info.biWidth = r.width;
     info.biHeight = r.height;
     info.biPlanes = 1;
@@ -40,16 +47,22 @@ inline Bytes BmpFile(const BmpRecipe& r) {
     info.biClrUsed = static_cast<win::DWORD>(r.colours.size());
     pw::gfx::PackBmpInfoHeader(info, file.data() + 14);
     std::uint8_t* at = file.data() + 54;
+    if (longHeader) {
+        // The colour-space fields after the masks are filled with junk: unused.
+        std::fill(at + 16, file.data() + 14 + r.headerSize, 0xA5);
+    }
     for (win::DWORD mask : r.masks) {
         for (int i = 0; i < 4; ++i)
             *at++ = static_cast<std::uint8_t>(mask >> (8 * i));
     }
+    if (longHeader) at = file.data() + 14 + r.headerSize;
     for (const win::RGBQUAD& c : r.colours) {
         *at++ = c.rgbBlue;
         *at++ = c.rgbGreen;
         *at++ = c.rgbRed;
         *at++ = 0;
     }
+    std::fill(at, at + r.gap, 0x5A);
     file.insert(file.end(), r.pixels.begin(), r.pixels.end());
     return file;
 }

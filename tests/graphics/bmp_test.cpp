@@ -308,6 +308,120 @@ TEST_F(BmpTest, ABitFieldPictureKeepsItsMasksAndReadsTheRowsAfterThem) {
     EXPECT_EQ(Bytes(back.Bits(), back.Bits() + back.BitsSize()), kRgb565Rows);
 }
 
+// Today's editors write the 108- and 124-byte headers: their masks are read,
+// their colour-space fields ignored, and a profile before the rows skipped.
+TEST_F(BmpTest, LongHeadersGiveTheirMasksAndPixels) {
+    // Red, green / blue, white from the top, in 32-bit pixels with alpha.
+    const Bytes argbRows = {0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF};
+    const win::DWORD argb[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    const win::DWORD rgb565[] = {0xF800, 0x07E0, 0x001F, 0};
+    const win::COLORREF red565 = win::RGB(248, 0, 0), green565 = win::RGB(0, 252, 0);
+    const win::COLORREF blue565 = win::RGB(0, 0, 248), white565 = win::RGB(248, 252, 248);
+    const struct {
+        const char* what;
+        int headerSize;
+        int bits;
+        win::DWORD compression;
+        const win::DWORD* masks;
+        std::vector<win::RGBQUAD> colours;
+        Bytes pixels;
+        std::size_t gap;
+        win::COLORREF topLeft, topRight, bottomLeft, bottomRight;
+    } cases[] = {
+        {"V4 32-bit masks",
+         108,
+         32,
+         win::BI_BITFIELDS,
+         argb,
+         {},
+         argbRows,
+         0,
+         win::RGB(255, 0, 0),
+         win::RGB(0, 255, 0),
+         win::RGB(0, 0, 255),
+         win::RGB(255, 255, 255)},
+        {"V5 16-bit masks and a profile",
+         124,
+         16,
+         win::BI_BITFIELDS,
+         rgb565,
+         {},
+         kRgb565Rows,
+         64,
+         blue565,
+         white565,
+         red565,
+         green565},
+        {"V5 indexed",
+         124,
+         8,
+         win::BI_RGB,
+         nullptr,
+         {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}, {255, 255, 255, 0}},
+         Bytes{2, 3, 0, 0, 0, 1, 0, 0},
+         0,
+         win::RGB(255, 0, 0),
+         win::RGB(0, 255, 0),
+         win::RGB(0, 0, 255),
+         win::RGB(255, 255, 255)},
+        {"V4 plain 24-bit",
+         108,
+         24,
+         win::BI_RGB,
+         nullptr,
+         {},
+         Bytes{0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0},
+         16,
+         win::RGB(255, 0, 0),
+         win::RGB(0, 255, 0),
+         win::RGB(0, 0, 255),
+         win::RGB(255, 255, 255)},
+    };
+    for (const auto& c : cases) {
+        picture_test::BmpRecipe recipe;
+        recipe.width = 2;
+        recipe.height = 2;
+        recipe.bits = c.bits;
+        recipe.compression = c.compression;
+        if (c.masks != nullptr) recipe.masks.assign(c.masks, c.masks + 4);
+        recipe.colours = c.colours;
+        recipe.pixels = c.pixels;
+        recipe.headerSize = c.headerSize;
+        recipe.gap = c.gap;
+        Dib d(screen_.get());
+        Status status = ReadAt(d, picture_test::BmpFile(recipe), 5);
+        ASSERT_TRUE(status.Ok()) << c.what << ": " << status.Text();
+        EXPECT_EQ(d.Header()->biSize, 40u) << c.what;
+        ASSERT_EQ(d.BitsSize(), c.pixels.size()) << c.what;
+        EXPECT_EQ(Bytes(d.Bits(), d.Bits() + d.BitsSize()), c.pixels) << c.what;
+        if (c.masks != nullptr) {
+            EXPECT_EQ(std::memcmp(d.ColourTable(), c.masks, 12), 0) << c.what;
+        }
+        BmpMem target(*screen_, 2, 2);
+        const win::HDC dc = target.Context()->Handle();
+        DrawDib(d, *target.Context(), 0, 0);
+        EXPECT_EQ(PixelAt(dc, 0, 0), c.topLeft) << c.what;
+        EXPECT_EQ(PixelAt(dc, 1, 0), c.topRight) << c.what;
+        EXPECT_EQ(PixelAt(dc, 0, 1), c.bottomLeft) << c.what;
+        EXPECT_EQ(PixelAt(dc, 1, 1), c.bottomRight) << c.what;
+    }
+}
+
+TEST_F(BmpTest, ALongHeaderCutShortIsRefusedWithTheFilesName) {
+    picture_test::BmpRecipe recipe;
+    recipe.headerSize = 124;
+    recipe.bits = 24;
+    recipe.pixels = Bytes(4, 0);
+    Bytes file = picture_test::BmpFile(recipe);
+    file.resize(14 + 60);
+    Dib d(screen_.get());
+    Status status = ReadAt(d, file, 0);
+    EXPECT_EQ(status.Code(), kStatusBadFileKind);
+    EXPECT_NE(std::string(status.Text()).find("read.bmp"), std::string::npos);
+    EXPECT_EQ(d.Header(), nullptr);
+}
+
 TEST_F(BmpTest, BitFieldMasksThatAreNotSeparateRunsInsideThePixelAreRefused) {
     const struct {
         const char* what;

@@ -25,7 +25,7 @@ Bytes RowOf(const JpegRecipe& recipe, int y) {
         if (recipe.components == 1) {
             row.push_back(c.r);
         } else if (recipe.components == 4) {
-            row.insert(row.end(), {c.r, c.g, c.b, 0});
+            row.insert(row.end(), {c.r, c.g, c.b, recipe.fourth});
         } else {
             row.insert(row.end(), {c.r, c.g, c.b});
         }
@@ -52,6 +52,10 @@ Bytes EncodeJpeg(const JpegRecipe& recipe) {
     for (int c = 0; c < cinfo.num_components; ++c) {
         cinfo.comp_info[c].h_samp_factor = 1;
         cinfo.comp_info[c].v_samp_factor = 1;
+    }
+    if (recipe.components == 4) {
+        if (recipe.ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+        cinfo.write_Adobe_marker = recipe.adobeMarker ? kJpegTrue : kJpegFalse;
     }
     if (recipe.progressive) jpeg_simple_progression(&cinfo);
     cinfo.density_unit = static_cast<UINT8>(recipe.densityUnit);

@@ -21,6 +21,10 @@ struct JpegRecipe {
     int width = 16;
     int height = 16;
     int components = 3;  // 1 grey, 3 colour, 4 CMYK
+    // Four components: r, g, b are the first three samples, this the fourth.
+    std::uint8_t fourth = 0;
+    bool adobeMarker = true;  // four components: write Adobe's marker
+    bool ycck = false;        // four components: stored as YCCK
     int quality = 100;
     bool progressive = false;
     int densityUnit = 0;  // 2: dots per centimetre

@@ -296,8 +296,6 @@ Bytes WithFrameSize(Bytes jpeg, int width, int height) {
 }
 
 TEST_F(JpegTest, BrokenDataIsRefusedWithCode31AndTheDecodersNumber) {
-    JpegRecipe cmyk;
-    cmyk.components = 4;
     const Bytes good = EncodeJpeg(JpegRecipe{});
     const struct {
         const char* what;
@@ -308,7 +306,6 @@ TEST_F(JpegTest, BrokenDataIsRefusedWithCode31AndTheDecodersNumber) {
         {"not JPEG data", Bytes(300, 0x42), nullptr},
         {"only the start marker", Bytes{0xFF, 0xD8}, nullptr},
         {"header without frame", Bytes(good.begin(), good.begin() + 20), nullptr},
-        {"CMYK output", EncodeJpeg(cmyk), "1005"},
         {"60000 x 60000 pixels", WithFrameSize(good, 60000, 60000), "41"},
         {"width 0", WithFrameSize(good, 0, 16), nullptr},
     };
@@ -322,6 +319,49 @@ TEST_F(JpegTest, BrokenDataIsRefusedWithCode31AndTheDecodersNumber) {
         }
     }
     EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// Print software's pictures: CMYK or YCCK, inverted when Adobe's marker is
+// there. Left half red, right half grey 128 in ink; both halves in flat blocks.
+TEST_F(JpegTest, InkPicturesDecodeToTheirRgbColours) {
+    const struct {
+        const char* what;
+        bool adobe;
+        bool ycck;
+        bool progressive;
+    } cases[] = {
+        {"Adobe CMYK", true, false, false},
+        {"Adobe YCCK", true, true, false},
+        {"Adobe CMYK, progressive", true, false, true},
+        {"plain CMYK", false, false, false},
+    };
+    for (const auto& c : cases) {
+        JpegRecipe recipe;
+        recipe.components = 4;
+        recipe.adobeMarker = c.adobe;
+        recipe.ycck = c.ycck;
+        recipe.progressive = c.progressive;
+        // Red is no cyan, full magenta and yellow; grey is half black only.
+        const std::uint8_t none = c.adobe ? 255 : 0;
+        const std::uint8_t full = c.adobe ? 0 : 255;
+        const std::uint8_t halfBlack = 127;
+        recipe.fourth = c.adobe ? 255 - halfBlack : halfBlack;
+        recipe.pixel = [=](int x, int) {
+            return x < 8 ? Rgb{none, full, full} : Rgb{none, none, none};
+        };
+        for (int colours : {kJpegFullColour, kJpegReduced}) {
+            Dib d(screen_.get());
+            Status status = Decode(d, EncodeJpeg(recipe), colours, kJpegFastTransform);
+            ASSERT_TRUE(status.Ok()) << c.what << ": " << Detail(status);
+            ASSERT_EQ(d.BitCount(), 24) << c.what;
+            const win::BYTE* row = PictureRow(d, 3);
+            // Red under half black is dark red; plain half black is grey 128.
+            EXPECT_TRUE(Near(row[2], 128) && Near(row[1], 0) && Near(row[0], 0))
+                << c.what << " " << int(row[2]) << "," << int(row[1]) << "," << int(row[0]);
+            const win::BYTE* grey = row + 3 * 12;
+            EXPECT_TRUE(Near(grey[0], 128) && Near(grey[1], 128) && Near(grey[2], 128)) << c.what;
+        }
+    }
 }
 
 TEST_F(JpegTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
