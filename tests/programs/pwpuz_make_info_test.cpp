@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../graphics/jpeg_fixture.h"
+#include "../graphics/png_fixture.h"
 #include "../puzzle/puzzle_file_fixture.h"
 #include "puzzle/puzzle.h"
 #include "tool_run.h"
@@ -104,6 +105,51 @@ TEST_F(PwpuzTest, MakeEmbedsBmpPicturesAndOldVersions) {
     EXPECT_EQ(document.record.pictureKind, kPictureBmp);
     EXPECT_STREQ(fields.title, "Old");
     EXPECT_EQ(decoder.last.bytes, picture);
+}
+
+// Pictures the game's puzzle reader takes only as BMP are stored as one; the
+// game decodes the stored file to the picture's colours.
+TEST_F(PwpuzTest, MakeStoresPngAndCmykPicturesAsBmp) {
+    picture_test::PngRecipe png;
+    png.width = 40;
+    png.height = 30;
+    png.colourType = 6;  // RGBA: half transparent red over white is pink
+    png.pixel = [](int, int) { return picture_test::Rgba{255, 0, 0, 128}; };
+    picture_test::JpegRecipe cmyk;
+    cmyk.width = 40;
+    cmyk.height = 32;
+    cmyk.components = 4;  // Adobe's inverted ink: no cyan, full magenta and yellow
+    cmyk.pixel = [](int, int) { return picture_test::Rgb{255, 0, 0}; };
+    cmyk.fourth = 255;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int width, height;
+        int red, green, blue;
+    } cases[] = {
+        {"p.png", picture_test::EncodePng(png), 40, 30, 255, 127, 127},
+        {"ink.jpg", picture_test::EncodeJpeg(cmyk), 40, 32, 255, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::string out = PathOf("converted.puz");
+        ToolRun made = Run({"make", out, "--picture", WriteBytes(c.bytes, c.name)});
+        ASSERT_EQ(made.exitCode, 0) << c.name << ": " << made.err;
+        ASSERT_EQ(OpenWhole(out, DisplayColours::kFull), kStatusOk) << c.name;
+        EXPECT_EQ(document.record.pictureKind, kPictureBmp) << c.name;
+        const Bytes& bmp = decoder.last.bytes;
+        ASSERT_GT(bmp.size(), 54u + 3) << c.name;
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(bmp[18] | (bmp[19] << 8), c.width) << c.name;
+        EXPECT_EQ(bmp[22] | (bmp[23] << 8), c.height) << c.name;
+        EXPECT_NEAR(bmp[54 + 2], c.red, 12) << c.name;
+        EXPECT_NEAR(bmp[54 + 1], c.green, 12) << c.name;
+        EXPECT_NEAR(bmp[54], c.blue, 12) << c.name;
+    }
+    Bytes cut = picture_test::EncodePng(png);
+    cut.resize(cut.size() - 30);
+    ToolRun refused = Run({"make", PathOf("cut.puz"), "--picture", WriteBytes(cut, "cut.png")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("cut.png"), std::string::npos) << refused.err;
 }
 
 TEST_F(PwpuzTest, InfoListsHeaderFieldsGiftBlocksAndRecord) {

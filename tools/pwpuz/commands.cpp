@@ -9,7 +9,7 @@ const Command kCommands[] = {
     {"grid", "--size WxH --count N [--limit]", RunGridCommand},
     {"cut", "--size WxH --grid RxC --seed S [--no-rotate] [--no-deform]", RunCutCommand},
     {"make",
-     "OUT.puz --picture FILE.jpg|FILE.bmp [--title T] [--grid N|RxC ...] [--seed S]\n"
+     "OUT.puz --picture FILE.jpg|FILE.bmp|FILE.png [--title T] [--grid N|RxC ...] [--seed S]\n"
      "      [--flags NoRotable,NoHelp,NoPreview,ImgFull,ScatterFull,NoDeform]\n"
      "      [--bkclr C1[,C2][,[FRAME]] [--texture NAME] [--credit T] [--gift 0TEXT|1TEXT]\n"
      "      [--link URL [--link-rect X,Y,W,H]] [--minres WxH] [--kind 0|1|4|8|16]\n"

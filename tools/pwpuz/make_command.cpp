@@ -1,5 +1,6 @@
-// pwpuz make OUT.puz --picture FILE.jpg|FILE.bmp [options]: writes a puzzle file
-// with the picture embedded and the fields the options give.
+// pwpuz make OUT.puz --picture FILE.jpg|FILE.bmp|FILE.png [options]: writes a
+// puzzle file with the picture embedded and the fields the options give. A PNG
+// or a CMYK JPEG is stored as a BMP file.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "commands.h"
 #include "foundation/whole_file.h"
 #include "picture_check.h"
+#include "picture_convert.h"
 #include "picture_probe.h"
 #include "puzzle/choose_grid.h"
 #include "puzzle/make_piezas.h"
@@ -257,7 +259,14 @@ int RunMakeCommand(CommandArgs args) {
     ProbedPicture picture = ProbePicture(bytes);
     if (picture.format == ProbedFormat::kUnknown || picture.width <= 0 || picture.height <= 0) {
         return ToolFailure(std::string(request.picture) +
-                           " is not a JPEG or BMP picture whose size can be read");
+                           " is not a JPEG, BMP or PNG picture whose size can be read");
+    }
+    if (NeedsConversion(picture)) {
+        Status converted = ConvertToBmp(request.picture, picture, bytes);
+        if (converted.Failed()) {
+            return ToolFailure(std::string(request.picture) + " does not decode", converted);
+        }
+        picture.format = ProbedFormat::kBmp;
     }
     EncodedPicture encoded;
     encoded.format =

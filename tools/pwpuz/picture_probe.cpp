@@ -1,5 +1,6 @@
 #include "picture_probe.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -37,9 +38,10 @@ void ProbeJpeg(const std::vector<std::uint8_t>& b, ProbedPicture& picture) {
         if (marker == 0xD9 || marker == 0xDA || at + 2 > b.size()) return;
         int length = BigEndian16(b, at);
         if (IsFrameMarker(marker)) {
-            if (length < 7 || at + 7 > b.size()) return;
+            if (length < 8 || at + 8 > b.size()) return;
             picture.height = BigEndian16(b, at + 3);
             picture.width = BigEndian16(b, at + 5);
+            picture.components = b[at + 7];
             return;
         }
         if (length < 2) return;
@@ -63,6 +65,28 @@ void ProbeBmp(const std::vector<std::uint8_t>& b, ProbedPicture& picture) {
     picture.height = static_cast<int>(height);
 }
 
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(const std::vector<std::uint8_t>& b) {
+    return b.size() >= sizeof kPngSignature &&
+           std::equal(kPngSignature, kPngSignature + sizeof kPngSignature, b.begin());
+}
+
+long BigEndian32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<long>((std::uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) |
+                             b[at + 3]);
+}
+
+// The IHDR chunk comes first: length, "IHDR", width, height.
+void ProbePng(const std::vector<std::uint8_t>& b, ProbedPicture& picture) {
+    if (b.size() < 24 || !std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return;
+    const long width = BigEndian32(b, 16);
+    const long height = BigEndian32(b, 20);
+    if (width <= 0 || width > 0xFFFF || height <= 0 || height > 0xFFFF) return;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+}
+
 }  // namespace
 
 ProbedPicture ProbePicture(const std::vector<std::uint8_t>& bytes) {
@@ -73,6 +97,9 @@ ProbedPicture ProbePicture(const std::vector<std::uint8_t>& bytes) {
     } else if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
         picture.format = ProbedFormat::kBmp;
         ProbeBmp(bytes, picture);
+    } else if (IsPng(bytes)) {
+        picture.format = ProbedFormat::kPng;
+        ProbePng(bytes, picture);
     }
     return picture;
 }
