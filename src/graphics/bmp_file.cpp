@@ -11,6 +11,7 @@
 #include "graphics/bmp_rle.h"
 #include "graphics/dib.h"
 #include "graphics/layer_namespace.h"
+#include "graphics/stream_reading.h"
 #include "platform/gdi/surface.h"
 
 namespace pw::gfx {
@@ -320,14 +321,7 @@ Status WriteBmpAt(Dib& d, FileStream& s, long offset) {
 
 Status ReadBmp(Dib& d, FileStream& s, long offset) {
     d.Destroy();
-    const bool openedHere = !s.IsOpen();
-    if (openedHere) {
-        Status opened = s.Open(FileStream::kReadOnly);
-        if (opened.Failed()) return opened;
-    }
-    Status result = ReadBmpAt(d, s, offset);
-    if (openedHere) s.CloseReporting();
-    return result;
+    return ReadFromStream(s, [&] { return ReadBmpAt(d, s, offset); });
 }
 
 Status WriteBmp(Dib& d, FileStream& s, long offset) {

@@ -12,6 +12,7 @@
 #include "foundation/status_codes.h"
 #include "graphics/dib.h"
 #include "graphics/layer_namespace.h"
+#include "graphics/stream_reading.h"
 
 namespace pw::gfx {
 
@@ -184,14 +185,7 @@ bool IsPngSignature(const unsigned char* bytes, long count) {
 
 Status ReadPng(Dib& d, FileStream& s, long offset) {
     d.Destroy();
-    const bool openedHere = !s.IsOpen();
-    if (openedHere) {
-        Status opened = s.Open(FileStream::kReadOnly);
-        if (opened.Failed()) return opened;
-    }
-    Status result = ReadPngAt(d, s, offset);
-    if (openedHere) s.CloseReporting();
-    return result;
+    return ReadFromStream(s, [&] { return ReadPngAt(d, s, offset); });
 }
 
 }  // namespace pw::gfx

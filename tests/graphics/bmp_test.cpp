@@ -316,8 +316,17 @@ TEST_F(BmpTest, LongHeadersGiveTheirMasksAndPixels) {
                             0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF};
     const win::DWORD argb[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
     const win::DWORD rgb565[] = {0xF800, 0x07E0, 0x001F, 0};
-    const win::COLORREF red565 = win::RGB(248, 0, 0), green565 = win::RGB(0, 252, 0);
-    const win::COLORREF blue565 = win::RGB(0, 0, 248), white565 = win::RGB(248, 252, 248);
+    struct Corners {
+        win::COLORREF topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Corners primaries{win::RGB(255, 0, 0), win::RGB(0, 255, 0), win::RGB(0, 0, 255),
+                            win::RGB(255, 255, 255)};
+    const Corners rgb565Corners{win::RGB(0, 0, 248), win::RGB(248, 252, 248), win::RGB(248, 0, 0),
+                                win::RGB(0, 252, 0)};
+    const std::vector<win::RGBQUAD> table = {
+        {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}, {255, 255, 255, 0}};
+    const Bytes indexRows = {2, 3, 0, 0, 0, 1, 0, 0};
+    const Bytes rgbRows = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0};
     const struct {
         const char* what;
         int headerSize;
@@ -327,21 +336,10 @@ TEST_F(BmpTest, LongHeadersGiveTheirMasksAndPixels) {
         std::vector<win::RGBQUAD> colours;
         Bytes pixels;
         std::size_t gap;
-        win::COLORREF topLeft, topRight, bottomLeft, bottomRight;
+        Corners shown;
     } cases[] = {
-        {"V4 32-bit masks",
-         108,
-         32,
-         win::BI_BITFIELDS,
-         argb,
-         {},
-         argbRows,
-         0,
-         win::RGB(255, 0, 0),
-         win::RGB(0, 255, 0),
-         win::RGB(0, 0, 255),
-         win::RGB(255, 255, 255)},
-        {"V5 16-bit masks and a profile",
+        {"V4 32-bit masks", 108, 32, win::BI_BITFIELDS, argb, {}, argbRows, 0, primaries},
+        {"V5 16-bit masks, profile",
          124,
          16,
          win::BI_BITFIELDS,
@@ -349,34 +347,9 @@ TEST_F(BmpTest, LongHeadersGiveTheirMasksAndPixels) {
          {},
          kRgb565Rows,
          64,
-         blue565,
-         white565,
-         red565,
-         green565},
-        {"V5 indexed",
-         124,
-         8,
-         win::BI_RGB,
-         nullptr,
-         {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}, {255, 255, 255, 0}},
-         Bytes{2, 3, 0, 0, 0, 1, 0, 0},
-         0,
-         win::RGB(255, 0, 0),
-         win::RGB(0, 255, 0),
-         win::RGB(0, 0, 255),
-         win::RGB(255, 255, 255)},
-        {"V4 plain 24-bit",
-         108,
-         24,
-         win::BI_RGB,
-         nullptr,
-         {},
-         Bytes{0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0},
-         16,
-         win::RGB(255, 0, 0),
-         win::RGB(0, 255, 0),
-         win::RGB(0, 0, 255),
-         win::RGB(255, 255, 255)},
+         rgb565Corners},
+        {"V5 indexed", 124, 8, win::BI_RGB, nullptr, table, indexRows, 0, primaries},
+        {"V4 plain 24-bit, gap", 108, 24, win::BI_RGB, nullptr, {}, rgbRows, 16, primaries},
     };
     for (const auto& c : cases) {
         picture_test::BmpRecipe recipe;
@@ -401,10 +374,10 @@ TEST_F(BmpTest, LongHeadersGiveTheirMasksAndPixels) {
         BmpMem target(*screen_, 2, 2);
         const win::HDC dc = target.Context()->Handle();
         DrawDib(d, *target.Context(), 0, 0);
-        EXPECT_EQ(PixelAt(dc, 0, 0), c.topLeft) << c.what;
-        EXPECT_EQ(PixelAt(dc, 1, 0), c.topRight) << c.what;
-        EXPECT_EQ(PixelAt(dc, 0, 1), c.bottomLeft) << c.what;
-        EXPECT_EQ(PixelAt(dc, 1, 1), c.bottomRight) << c.what;
+        EXPECT_EQ(PixelAt(dc, 0, 0), c.shown.topLeft) << c.what;
+        EXPECT_EQ(PixelAt(dc, 1, 0), c.shown.topRight) << c.what;
+        EXPECT_EQ(PixelAt(dc, 0, 1), c.shown.bottomLeft) << c.what;
+        EXPECT_EQ(PixelAt(dc, 1, 1), c.shown.bottomRight) << c.what;
     }
 }
 
