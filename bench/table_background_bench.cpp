@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/play/stub_table.h"
 #include "bench_support.h"
 #include "graphics/bmp_buf.h"
 #include "graphics/dc_mem.h"
@@ -18,7 +19,6 @@
 #include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 #include "play/table_background.h"
-#include "play/table_background_window.h"
 
 using namespace pw::play;
 
@@ -28,17 +28,7 @@ constexpr int kScreenW = 1024;
 constexpr int kScreenH = 768;
 constexpr int kTextureSide = 256;
 
-class BenchTable : public BackgroundWindow {
-  public:
-    win::HWND SystemWindow() const override { return window; }
-    int ColourDepth() const override { return 32; }
-    Pal* FramePalette() const override { return nullptr; }
-    bool HasController() const override { return true; }
-    bool IsMainTable() const override { return true; }
-    bool FramedPreviewArea(Rect&) const override { return false; }
-
-    win::HWND window = nullptr;
-};
+using BenchTable = play_test::StubTable;
 
 // A diagonal ramp at libjpeg's default quality.
 void WriteTexture(const std::string& path) {

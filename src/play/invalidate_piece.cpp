@@ -2,13 +2,14 @@
 
 #include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
+#include "play/table_window.h"
 #include "puzzle/puzzle.h"
 
 namespace pw::play {
 
 namespace {
 
-void InvalidateFrame(const Rect& picture, PieceTable& table) {
+void InvalidateFrame(const Rect& picture, TableWindow& table) {
     const int w = kSolvedFrameWidth;
     const int reach = kSolvedFrameCornerReach;
     const int left = picture.x;
@@ -31,7 +32,7 @@ Rect AssembledPictureRect(const Puzzle& puzzle) {
                     puzzle.pictureHeight);
 }
 
-void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, PieceTable& table) {
+void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, TableWindow& table) {
     if (table.FullRepaintPending()) return;
     Rect area = piece.cellTableRect;
     if (IsPinnedMarker(piece)) area.Union(MarkerBarRect(piece));

@@ -12,16 +12,7 @@ struct SPuz;
 
 namespace pw::play {
 
-// What the invalidation needs of the table window.
-class PieceTable {
-  public:
-    virtual ~PieceTable() = default;
-    // A repaint of the whole table is pending already.
-    virtual bool FullRepaintPending() const = 0;
-    virtual bool IsMainTable() const = 0;
-    // Invalidates the rectangle (client coordinates) without erasing.
-    virtual void InvalidateArea(const Rect& r) = 0;
-};
+class TableWindow;
 
 // The frame drawn around the solved picture.
 constexpr int kSolvedFrameWidth = 12;
@@ -30,6 +21,6 @@ constexpr int kSolvedFrameCornerReach = 10;
 // The assembled picture on the table, placed by the puzzle's first piece.
 Rect AssembledPictureRect(const Puzzle& puzzle);
 
-void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, PieceTable& table);
+void InvalidatePiece(const Puzzle& puzzle, const SPuz& piece, TableWindow& table);
 
 }  // namespace pw::play

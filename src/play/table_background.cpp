@@ -17,7 +17,7 @@
 #include "platform/user/system_info.h"
 #include "platform/user/window.h"
 #include "play/layer_namespace.h"
-#include "play/table_background_window.h"
+#include "play/table_window.h"
 
 namespace pw::play {
 
@@ -62,7 +62,7 @@ Rect WholeContextArea(const DC& dc) {
                 static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)};
 }
 
-void SelectFramePalette(DC& dc, BackgroundWindow& window) {
+void SelectFramePalette(DC& dc, TableWindow& window) {
     if (Pal* palette = window.FramePalette()) palette->Select(dc);
 }
 
@@ -80,7 +80,7 @@ void TableBackground::Install(TableBackground* background) {
     gCurrent = background;
 }
 
-void TableBackground::SetWindow(BackgroundWindow* window) {
+void TableBackground::SetWindow(TableWindow* window) {
     window_ = window;
     if (!HasTextureName()) flags_ |= kRebuild;
 }
@@ -199,7 +199,7 @@ void TableBackground::PreparationFailed() {
     Status(kStatusNoTextureMemory).Report();
 }
 
-void TableBackground::PaintTableBackground(DC& dc, BackgroundWindow& window, const Rect* clip) {
+void TableBackground::PaintTableBackground(DC& dc, TableWindow& window, const Rect* clip) {
     if ((flags_ & kRebuild) != 0) PrepareTexture(0);
     const Rect area = PaintArea(dc, window, clip);
     if (!area.IsEmpty()) {
@@ -212,7 +212,7 @@ void TableBackground::PaintTableBackground(DC& dc, BackgroundWindow& window, con
     FramePreviewArea(dc, window);
 }
 
-Rect TableBackground::PaintArea(DC& dc, BackgroundWindow& window, const Rect* clip) const {
+Rect TableBackground::PaintArea(DC& dc, TableWindow& window, const Rect* clip) const {
     Rect area = clip != nullptr ? *clip : dc.PaintRect();
     if (clip == nullptr && area.IsEmpty()) area = WholeContextArea(dc);
     if (window.SystemWindow() == nullptr) return area;
@@ -221,7 +221,7 @@ Rect TableBackground::PaintArea(DC& dc, BackgroundWindow& window, const Rect* cl
     return inside;
 }
 
-void TableBackground::PaintTile(DC& dc, BackgroundWindow& window, const Rect& area) {
+void TableBackground::PaintTile(DC& dc, TableWindow& window, const Rect& area) {
     win::POINT phaseOrigin{area.x, area.y};
     if (!tileIsTexture_) {
         tileOffsetX_ = 0;
@@ -256,12 +256,12 @@ void TableBackground::TileArea(DC& dc, const Rect& area, int phaseX, int phaseY)
     }
 }
 
-void TableBackground::PaintPlain(DC& dc, BackgroundWindow& window, const Rect& area) {
+void TableBackground::PaintPlain(DC& dc, TableWindow& window, const Rect& area) {
     if (window.HasController() && window.ColourDepth() > 4) SelectFramePalette(dc, window);
     FillColour(dc, (colour1_ & kColourChannels) | kNearestPaletteColour, &area);
 }
 
-void TableBackground::FramePreviewArea(DC& dc, BackgroundWindow& window) {
+void TableBackground::FramePreviewArea(DC& dc, TableWindow& window) {
     Rect preview{};
     if (!window.IsMainTable() || !window.FramedPreviewArea(preview)) return;
     const win::COLORREF colour = colour1_ & kColourChannels;

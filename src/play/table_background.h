@@ -28,7 +28,7 @@ class Dib;
 
 namespace pw::play {
 
-class BackgroundWindow;
+class TableWindow;
 
 class TableBackground : public TextureTable {
   public:
@@ -55,7 +55,7 @@ class TableBackground : public TextureTable {
 
     // Attaches the table window; without a texture name the tile is rebuilt
     // before the next paint.
-    void SetWindow(BackgroundWindow* window);
+    void SetWindow(TableWindow* window);
     void SetTextureFolder(const char* folder) { folder_ = folder; }
 
     // Drops the tile and the texture name; colour2 kNoColour is a single colour.
@@ -66,7 +66,7 @@ class TableBackground : public TextureTable {
     void PrepareTexture(int height) override;
     // Paints the table into dc over clip (null: dc's paint rectangle, else
     // its whole area), cut to window's client area.
-    void PaintTableBackground(DC& dc, BackgroundWindow& window, const Rect* clip);
+    void PaintTableBackground(DC& dc, TableWindow& window, const Rect* clip);
     // Colour 1, or the channel-wise average of both colours while UsesTile.
     win::COLORREF BackgroundColour() const;
 
@@ -94,11 +94,11 @@ class TableBackground : public TextureTable {
     void PrepareGradientStrip(const DC& ref, int height);
     void PreparationFailed();
 
-    Rect PaintArea(DC& dc, BackgroundWindow& window, const Rect* clip) const;
-    void PaintTile(DC& dc, BackgroundWindow& window, const Rect& area);
+    Rect PaintArea(DC& dc, TableWindow& window, const Rect* clip) const;
+    void PaintTile(DC& dc, TableWindow& window, const Rect& area);
     void TileArea(DC& dc, const Rect& area, int phaseX, int phaseY);
-    void PaintPlain(DC& dc, BackgroundWindow& window, const Rect& area);
-    void FramePreviewArea(DC& dc, BackgroundWindow& window);
+    void PaintPlain(DC& dc, TableWindow& window, const Rect& area);
+    void FramePreviewArea(DC& dc, TableWindow& window);
 
     std::unique_ptr<BmpBuf> tile_;
     // The tile is the tinted texture, not the gradient strip that replaces an
@@ -109,7 +109,7 @@ class TableBackground : public TextureTable {
     win::COLORREF colour1_ = 0;
     win::COLORREF colour2_ = kNoColour;
     std::uint32_t flags_ = 0;
-    BackgroundWindow* window_ = nullptr;
+    TableWindow* window_ = nullptr;
     std::int16_t tileOffsetX_ = kInitialTileOffset;
     std::int16_t tileOffsetY_ = kInitialTileOffset;
 };

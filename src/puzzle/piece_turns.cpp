@@ -1,5 +1,6 @@
 // PieceMoves: turning a piece with its group.
 #include "foundation/counter_guard.h"
+#include "platform/kernel/thread_id.h"
 #include "puzzle/layer_namespace.h"
 #include "puzzle/piece_moves.h"
 #include "puzzle/play_table.h"
@@ -28,7 +29,7 @@ Status PieceMoves::RotatePiece(SPuz& piece, int turns, GroupList* list, const Po
     const bool groupArea = outermost && !individually;
     Rect area = groupArea ? list->Bounds(puzzle_, GroupBounds::kCells) : Rect{};
 
-    if (outermost) table_.TakePauseLock();
+    if (outermost) table_.Take(win::INFINITE);
     if (individually) table_.InvalidatePiece(piece);
     if (outermost && pivot != nullptr) {
         table_.AnimateTurn(individually ? piece.cellTableRect : area, *pivot, turns);
@@ -45,7 +46,7 @@ Status PieceMoves::RotatePiece(SPuz& piece, int turns, GroupList* list, const Po
             area.Union(list->Bounds(puzzle_, GroupBounds::kCells));
             Invalidate(area);
         }
-        table_.ReleasePauseLock();
+        table_.Release();
         table_.UpdateNow();
     }
     return status;

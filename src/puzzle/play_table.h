@@ -1,21 +1,24 @@
 // PlayTable: what the piece rules need of the table window they are played on. The
 // table window implements it; the rules themselves never touch a window.
+//
+// The table is also the pause lock (graphics/animations.h) that keeps the animations
+// from drawing while pieces move: the rules hold it around turns and scatters with
+// Take(win::INFINITE) and Release(). Holds of the table's own thread nest.
 #pragma once
 
 #include <vector>
 
 #include "foundation/rect.h"
 #include "foundation/status.h"
+#include "graphics/animations.h"
 #include "puzzle/layer_namespace.h"
 
 namespace pw::puzzle {
 
 struct SPuz;
 
-class PlayTable {
+class PlayTable : public PauseLock {
   public:
-    virtual ~PlayTable() = default;
-
     // The client area pieces are kept on and scattered over, and the board's corner.
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
@@ -56,10 +59,7 @@ class PlayTable {
     virtual void DrawPieceNow(const SPuz& piece) = 0;
     virtual void EndScatterDrawing() = 0;
 
-    // The pause lock (taken without pausing the clock), the busy cursor shown after
-    // a delay, and a fresh choice of cursor under the mouse.
-    virtual void TakePauseLock() = 0;
-    virtual void ReleasePauseLock() = 0;
+    // The busy cursor shown after a delay, and a fresh choice of cursor under the mouse.
     virtual void ArmBusyCursor(int delayMs) = 0;
     virtual void RefreshCursor() = 0;
 };

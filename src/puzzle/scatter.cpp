@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/kernel/thread_id.h"
 #include "puzzle/join_geometry.h"
 #include "puzzle/layer_namespace.h"
 #include "puzzle/occupancy_grid.h"
@@ -161,10 +162,10 @@ void ShuffleLoosePieces(Puzzle& puzzle, CutRandom& random) {
 
 bool Scatter(PieceMoves& moves, const ScatterRequest& request, CutRandom& random) {
     PlayTable& table = moves.Table();
-    table.TakePauseLock();
+    table.Take(win::INFINITE);
     Scatterer scatterer(moves, request, random);
     const bool placed = scatterer.Run();
-    table.ReleasePauseLock();
+    table.Release();
     return placed;
 }
 

@@ -6,12 +6,13 @@
 
 #include "play/piece_renderer.h"
 #include "puzzle/puzzle.h"
+#include "stub_table.h"
 
 using namespace pw::play;
 
 namespace {
 
-class RecordingTable : public PieceTable {
+class RecordingTable : public play_test::StubTable {
   public:
     bool FullRepaintPending() const override { return pending; }
     bool IsMainTable() const override { return main; }

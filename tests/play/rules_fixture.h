@@ -71,8 +71,11 @@ class FakeTable : public PlayTable {
     void DrawPieceNow(const SPuz& piece) override { drawnNow.push_back(piece.index); }
     void EndScatterDrawing() override {}
 
-    void TakePauseLock() override { ++lockDepth; }
-    void ReleasePauseLock() override { --lockDepth; }
+    bool Take(win::DWORD) override {
+        ++lockDepth;
+        return true;
+    }
+    void Release() override { --lockDepth; }
     void ArmBusyCursor(int) override {}
     void RefreshCursor() override { ++cursorRefreshes; }
 

@@ -26,7 +26,7 @@
 #include "platform/startup/headless_start.h"
 #include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
-#include "play/table_background_window.h"
+#include "stub_table.h"
 
 using namespace pw::play;
 
@@ -42,21 +42,13 @@ constexpr int kTextureWidth = 37;
 constexpr int kTextureHeight = 23;
 constexpr win::COLORREF kNone = kNoColour;
 
-class TestTable : public BackgroundWindow {
+class TestTable : public play_test::StubTable {
   public:
-    win::HWND SystemWindow() const override { return window; }
-    int ColourDepth() const override { return depth; }
-    Pal* FramePalette() const override { return nullptr; }
-    bool HasController() const override { return true; }
-    bool IsMainTable() const override { return mainTable; }
     bool FramedPreviewArea(Rect& area) const override {
         area = preview;
         return framesPreview;
     }
 
-    win::HWND window = nullptr;
-    int depth = 32;
-    bool mainTable = true;
     bool framesPreview = false;
     Rect preview{150, 0, 50, 40};
 };
