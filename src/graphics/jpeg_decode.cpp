@@ -170,6 +170,15 @@ bool UseInkOutput(DecodeJob& job) {
     return true;
 }
 
+void ChooseScale(DecodeJob& job) {
+    const Rect* target = job.request->target;
+    if (target == nullptr) return;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = static_cast<unsigned>(JpegScaleFor(
+        static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), *target));
+}
+
 void SetSecondOptions(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     if (UseInkOutput(job)) return;
@@ -373,6 +382,19 @@ void WriteRows(DecodeJob& job) {
     Report(job, 100, 100);
 }
 
+bool RunHeader(DecodeJob& job, int& width, int& height) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    InstallErrorManager(job);
+    if (setjmp(job.errors.exitPoint) != 0) return false;
+    jpeg_create_decompress(&cinfo);
+    InstallJpegStreamSource(&cinfo, job.source, *job.in);
+    jpeg_read_header(&cinfo, kJpegTrue);
+    width = static_cast<int>(cinfo.image_width);
+    height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
 bool RunDecode(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job);
@@ -382,6 +404,7 @@ bool RunDecode(DecodeJob& job) {
     jpeg_read_header(&cinfo, kJpegTrue);
     // Reading the header resets the output options to their defaults.
     SetFirstOptions(job);
+    ChooseScale(job);
     SetSecondOptions(job);
     PrepareOutput(job);
     jpeg_start_decompress(&cinfo);
@@ -412,6 +435,30 @@ void DecodeJpeg(FileStream& in, Dib* d, FileStream* out, const JpegRequest& requ
     }
     ChooseColourMap(*job);
     RunDecode(*job);
+}
+
+void ReadJpegHeader(FileStream& in, int& width, int& height) {
+    const JpegRequest request;
+    auto job = std::make_unique<DecodeJob>();
+    job->request = &request;
+    job->in = &in;
+    width = 0;
+    height = 0;
+    RunHeader(*job, width, height);
+}
+
+int ScaledJpegSide(int fullSide, int denominator) {
+    return (fullSide + denominator - 1) / denominator;
+}
+
+int JpegScaleFor(int width, int height, const Rect& target) {
+    for (int denominator : {8, 4, 2}) {
+        if (ScaledJpegSide(width, denominator) >= target.width &&
+            ScaledJpegSide(height, denominator) >= target.height) {
+            return denominator;
+        }
+    }
+    return 1;
 }
 
 void ClearJpegError() {

@@ -3,6 +3,8 @@
 // decoder's error exit. The decoder's error state is process-wide, so only
 // one decode runs at a time.
 #pragma once
+
+#include "foundation/rect.h"
 #include "graphics/layer_namespace.h"
 
 namespace pw::foundation {
@@ -34,6 +36,9 @@ struct JpegRequest {
     unsigned flags = 0;
     Pal* palette = nullptr;
     JpegProgress* progress = nullptr;
+    // When given, the picture is decoded at the smallest of 1/8, 1/4, 1/2 and
+    // its full size that still covers the target's width and height.
+    const Rect* target = nullptr;
 };
 
 struct JpegError {
@@ -45,6 +50,15 @@ struct JpegError {
 // given, else as a complete BMP file written at the current position of out.
 // The outcome is left in JpegLastError.
 void DecodeJpeg(FileStream& in, Dib* d, FileStream* out, const JpegRequest& request);
+
+// Reads the header of the JPEG data at the current position of in only: the
+// picture's full width and height. The outcome is left in JpegLastError.
+void ReadJpegHeader(FileStream& in, int& width, int& height);
+
+// The side a decode at 1/denominator of the full size gives (rounded up).
+int ScaledJpegSide(int fullSide, int denominator);
+// The denominator (1, 2, 4 or 8) of the smallest decode that covers target.
+int JpegScaleFor(int width, int height, const Rect& target);
 
 void ClearJpegError();
 const JpegError& JpegLastError();

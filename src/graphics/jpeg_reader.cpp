@@ -47,21 +47,32 @@ Status JpegErrorStatus(const JpegError& error) {
 }
 
 Status ReadJpeg(Dib& d, FileStream& s, long offset, int colours, unsigned flags, Pal* palette,
-                JpegProgress* progress, const Rect*) {
+                JpegProgress* progress, const Rect* target) {
     ClearJpegError();
     d.Destroy();
     OpenedHere input(s, FileStream::kReadOnly);
     if (input.Result().Failed()) return input.Result();
     Position(s, offset);
-    const JpegRequest request{colours, flags, palette, progress};
+    const JpegRequest request{colours, flags, palette, progress, target};
     DecodeJpeg(s, &d, nullptr, request);
     Status result = JpegErrorStatus(JpegLastError());
     if (result.Ok() && d.Palette() == nullptr) d.MakePalette();
     return result;
 }
 
+Status JpegPictureSize(FileStream& s, long offset, int& width, int& height) {
+    ClearJpegError();
+    width = 0;
+    height = 0;
+    OpenedHere input(s, FileStream::kReadOnly);
+    if (input.Result().Failed()) return input.Result();
+    Position(s, offset);
+    ReadJpegHeader(s, width, height);
+    return JpegErrorStatus(JpegLastError());
+}
+
 Status JpegToBmp(FileStream& in, long inOffset, FileStream& out, long outOffset, int colours,
-                 unsigned flags, Pal* palette, JpegProgress* progress, const Rect*) {
+                 unsigned flags, Pal* palette, JpegProgress* progress, const Rect* scaleTarget) {
     ClearJpegError();
     OpenedHere input(in, FileStream::kReadOnly);
     if (input.Result().Failed()) return input.Result();
@@ -76,7 +87,7 @@ Status JpegToBmp(FileStream& in, long inOffset, FileStream& out, long outOffset,
     OpenedHere output(*target, FileStream::kCreateIfMissing);
     if (output.Result().Failed()) return output.Result();
     Position(*target, outOffset);
-    const JpegRequest request{colours, flags, palette, progress};
+    const JpegRequest request{colours, flags, palette, progress, scaleTarget};
     DecodeJpeg(in, nullptr, target, request);
     return JpegErrorStatus(JpegLastError());
 }

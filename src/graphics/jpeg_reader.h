@@ -8,7 +8,9 @@
 // kJpegSystemPalette (map to the system palette's colours on a palette
 // display). palette: when given, the picture is mapped to exactly its
 // colours. progress: receives the percentage done, at most every 150 ms.
-// target: unused, the picture is always decoded at full size.
+// target: when given, the decoder works at the smallest of 1/8, 1/4, 1/2 and
+// the full size that still covers the target's width and height (a large
+// picture shown smaller is never held at full size); otherwise full size.
 //
 // A decoder error is kStatusJpegError with the decoder's error number as detail;
 // out of memory is kStatusNoMemory. Only one decode may run at a time.
@@ -31,6 +33,10 @@ class Pal;
 Status ReadJpeg(Dib& d, FileStream& s, long offset, int colours, unsigned flags,
                 Pal* palette = nullptr, JpegProgress* progress = nullptr,
                 const Rect* target = nullptr);
+
+// The full width and height of the JPEG picture at offset of s, from its header
+// alone.
+Status JpegPictureSize(FileStream& s, long offset, int& width, int& height);
 
 // Writes the BMP file at outOffset of out (opened, created when missing,
 // when it is not open). out may be the same stream as in.

@@ -7,6 +7,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "foundation/error_capture.h"
+#include "foundation/memory_stream.h"
 #include "graphics/bmp_file.h"
 #include "graphics/bmp_file_header.h"
 #include "graphics/dc_screen.h"
@@ -89,6 +92,11 @@ class JpegTest : public graphics_test::PictureFileFixture {
                   long offset = 0) {
         FileStream stream(files_.Write("picture.jpg", jpeg, offset).c_str());
         return ReadJpeg(d, stream, offset, colours, flags, palette);
+    }
+    // A full-colour decode for the target (null: full size), from memory.
+    static Status DecodeTo(Dib& d, const Bytes& jpeg, const Rect* target) {
+        MemoryStream stream(jpeg.data(), static_cast<long>(jpeg.size()), "picture.jpg");
+        return ReadJpeg(d, stream, 0, kJpegFullColour, 0, nullptr, nullptr, target);
     }
 };
 
@@ -362,6 +370,75 @@ TEST_F(JpegTest, InkPicturesDecodeToTheirRgbColours) {
             EXPECT_TRUE(Near(grey[0], 128) && Near(grey[1], 128) && Near(grey[2], 128)) << c.what;
         }
     }
+}
+
+TEST_F(JpegTest, TheHeaderGivesTheFullSize) {
+    JpegRecipe recipe = Colourful(24);
+    recipe.width = 61;
+    const Bytes jpeg = EncodeJpeg(recipe);
+    FileStream stream(files_.Write("picture.jpg", jpeg, 9).c_str());
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(JpegPictureSize(stream, 9, w, h).Ok());
+    EXPECT_EQ(w, 61);
+    EXPECT_EQ(h, 24);
+    FileStream broken(files_.Write("broken.jpg", Bytes(300, 0x42)).c_str());
+    Status refused = JpegPictureSize(broken, 0, w, h);
+    EXPECT_EQ(refused.Code(), kStatusJpegError);
+    refused.Dismiss();
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(boxes_.Count(), 0);
+}
+
+TEST_F(JpegTest, ATargetChoosesTheSmallestDecodeThatCoversIt) {
+    const Bytes jpeg = EncodeJpeg(Colourful(200));
+    const struct {
+        Rect target;
+        int side;
+    } cases[] = {
+        {MakeRect(0, 0, 200, 200), 200}, {MakeRect(0, 0, 101, 50), 200},
+        {MakeRect(0, 0, 100, 100), 100}, {MakeRect(0, 0, 60, 20), 100},
+        {MakeRect(0, 0, 50, 50), 50},    {MakeRect(0, 0, 25, 25), 25},
+        {MakeRect(0, 0, 3, 3), 25},
+    };
+    for (const auto& c : cases) {
+        Dib d(screen_.get());
+        ASSERT_TRUE(ReadJpegBytes(d, jpeg.data(), jpeg.size(), kJpegFullColour, 0, nullptr, nullptr,
+                                  &c.target)
+                        .Ok());
+        EXPECT_EQ(d.Width(), c.side) << c.target.width;
+        EXPECT_EQ(d.Rows(), c.side) << c.target.width;
+    }
+    // Odd sides round up, so the reduced picture still covers the target.
+    EXPECT_EQ(JpegScaleFor(201, 99, MakeRect(0, 0, 26, 13)), 8);
+    EXPECT_EQ(JpegScaleFor(201, 99, MakeRect(0, 0, 26, 14)), 4);
+    EXPECT_EQ(ScaledJpegSide(201, 8), 26);
+}
+
+TEST_F(JpegTest, AReducedDecodeLooksLikeTheFullOneScaledDown) {
+    const Bytes jpeg = EncodeJpeg(Colourful(160));
+    Dib full(screen_.get());
+    ASSERT_TRUE(DecodeTo(full, jpeg, nullptr).Ok());
+    const Rect quarter = MakeRect(0, 0, 40, 40);
+    Dib reduced(screen_.get());
+    ASSERT_TRUE(DecodeTo(reduced, jpeg, &quarter).Ok());
+    ASSERT_EQ(reduced.Width(), 40);
+    // Each reduced pixel is near the mean of its 4 x 4 block of the full picture.
+    int worst = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy) {
+                    for (int dx = 0; dx < 4; ++dx)
+                        sum += PictureRow(full, y * 4 + dy)[(x * 4 + dx) * 3 + c];
+                }
+                const int got = PictureRow(reduced, y)[x * 3 + c];
+                worst = std::max(worst, std::abs(got - sum / 16));
+            }
+        }
+    }
+    EXPECT_LE(worst, 8);
 }
 
 TEST_F(JpegTest, AFileThatCannotBeOpenedAnswersTheStreamsStatus) {
