@@ -2,7 +2,6 @@
 // puzzle file as the game would on a table of that size (default 1024x768) and
 // writes the image and mask atlases as DIR/image.png and DIR/mask.png (DIR is
 // made when missing). The puzzle file is only read.
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "play/prepare_cell.h"
 #include "puzzle/cut_random.h"
 #include "puzzle/dib_picture_decoder.h"
+#include "puzzle/picture_scale.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_file.h"
@@ -85,30 +85,7 @@ class ReadOnlyPictureReader : public PuzzlePictureReader {
     }
 };
 
-struct Assembled {
-    int width = 0;
-    int height = 0;
-};
-
-// The picture's size on a table of cw x ch, never enlarged.
-Assembled AssembledSize(int w, int h, int cw, int ch, bool imgFull) {
-    const float f = imgFull ? 1.0f : 0.5f;
-    float s = f * cw * ch / (static_cast<float>(w) * h);
-    float heightLimit = static_cast<float>(ch);
-    if (s >= 1.0f) {
-        s = 1.0f;
-    } else {
-        const double area = std::trunc(static_cast<double>(f) * cw * ch * w / h);
-        s = static_cast<float>(std::trunc(std::sqrt(area))) / w;
-        heightLimit = static_cast<float>(ch - 5);
-    }
-    if (w * s > cw) s = static_cast<float>(cw) / w;
-    if (h * s > heightLimit) s = heightLimit / h;
-    if (s > 1.0f) s = 1.0f;
-    return {static_cast<int>(w * s), static_cast<int>(h * s)};
-}
-
-std::unique_ptr<BmpBuf> ScaledPicture(Dib& dib, const Assembled& size) {
+std::unique_ptr<BmpBuf> ScaledPicture(Dib& dib, const PictureScale& size) {
     DCScreen screen;
     std::unique_ptr<BmpBuf> picture = NewBmpBuf(screen, size.width, size.height);
     if (!picture->IsComplete()) return nullptr;
@@ -169,9 +146,9 @@ int Render(const RenderRequest& request) {
 
     Puzzle puzzle;
     ApplyPuzzleFile(document, fields, puzzle);
-    const Assembled size =
-        AssembledSize(dib.Width(), dib.Rows(), request.tableWidth, request.tableHeight,
-                      (puzzle.options & kOptionImgFull) != 0);
+    const PictureScale size =
+        ScalePicture(dib.Width(), dib.Rows(), request.tableWidth, request.tableHeight,
+                     (puzzle.options & kOptionImgFull) != 0);
     std::unique_ptr<BmpBuf> picture = ScaledPicture(dib, size);
     if (picture == nullptr) return ToolFailure("no memory for the scaled picture");
 
