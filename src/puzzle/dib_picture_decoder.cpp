@@ -38,25 +38,39 @@ Status DibPictureDecoder::Decode(const EncodedPicture& picture, DisplayColours d
     storedPalette_.reset();
     MemoryStream stream(picture.bytes.data(), static_cast<long>(picture.bytes.size()),
                         picture.source);
+    fullWidth_ = 0;
+    fullHeight_ = 0;
     Status status = picture.format == PictureFormat::kBmp ? ReadBmp(dib_, stream, 0)
                                                           : DecodeJpeg(picture, stream, display);
+    if (picture.format == PictureFormat::kBmp && status.Ok()) {
+        fullWidth_ = dib_.Width();
+        fullHeight_ = dib_.Rows();
+    }
     if (status.Ok() && display != DisplayColours::kFull) decodedPalette = ColoursOf(dib_);
     return status;
+}
+
+Status DibPictureDecoder::DecodeJpegAt(FileStream& stream, int colours, unsigned flags,
+                                       Pal* palette) {
+    Status status = JpegPictureSize(stream, 0, fullWidth_, fullHeight_);
+    if (status.Failed()) return status;
+    if (!shown_) return ReadJpeg(dib_, stream, 0, colours, flags, palette);
+    const Rect target = shown_(fullWidth_, fullHeight_);
+    return ReadJpeg(dib_, stream, 0, colours, flags, palette, nullptr, &target);
 }
 
 Status DibPictureDecoder::DecodeJpeg(const EncodedPicture& picture, FileStream& stream,
                                      DisplayColours display) {
     switch (display) {
         case DisplayColours::kSixteen:
-            return ReadJpeg(dib_, stream, 0, kJpegSixteen, kJpegSystemPalette);
+            return DecodeJpegAt(stream, kJpegSixteen, kJpegSystemPalette, nullptr);
         case DisplayColours::kPalette256:
             if (!picture.palette.empty()) storedPalette_ = PalOf(picture.palette);
-            return ReadJpeg(dib_, stream, 0, kJpegReduced, kJpegFastTransform,
-                            storedPalette_.get());
+            return DecodeJpegAt(stream, kJpegReduced, kJpegFastTransform, storedPalette_.get());
         case DisplayColours::kFull:
             break;
     }
-    return ReadJpeg(dib_, stream, 0, kJpegFullColour, kJpegFastTransform);
+    return DecodeJpegAt(stream, kJpegFullColour, kJpegFastTransform, nullptr);
 }
 
 }  // namespace pw::puzzle

@@ -403,9 +403,7 @@ TEST_F(JpegTest, ATargetChoosesTheSmallestDecodeThatCoversIt) {
     };
     for (const auto& c : cases) {
         Dib d(screen_.get());
-        ASSERT_TRUE(ReadJpegBytes(d, jpeg.data(), jpeg.size(), kJpegFullColour, 0, nullptr, nullptr,
-                                  &c.target)
-                        .Ok());
+        ASSERT_TRUE(DecodeTo(d, jpeg, &c.target).Ok());
         EXPECT_EQ(d.Width(), c.side) << c.target.width;
         EXPECT_EQ(d.Rows(), c.side) << c.target.width;
     }

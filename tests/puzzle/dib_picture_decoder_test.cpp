@@ -83,6 +83,27 @@ TEST_F(DibPictureDecoderTest, JpegInFullColourLeavesTheFileAlone) {
     EXPECT_EQ(ReadBytes(path), before);
 }
 
+TEST_F(DibPictureDecoderTest, APictureShownSmallerIsDecodedSmallerAndKnowsItsFullSize) {
+    StartDisplay(32);
+    const std::string path = WritePicture(ShadedJpeg(64, 48), kPictureJpeg);
+    Dib dib(screen_.get());
+    ASSERT_EQ(Open(path, document, fields), 0u);
+    DibPictureDecoder reducing(dib);
+    int askedWidth = 0;
+    reducing.ShowAt([&askedWidth](int w, int h) {
+        askedWidth = w;
+        return MakeRect(0, 0, w / 3, h / 3);
+    });
+    PuzzlePictureReader reader;
+    ASSERT_EQ(CodeOf(reader.Read(document, fields, DisplayColours::kFull, reducing)), 0u);
+    // A third (21 x 16) is covered by half the picture, not by a quarter (16 x 12).
+    EXPECT_EQ(askedWidth, 64);
+    EXPECT_EQ(dib.Width(), 32);
+    EXPECT_EQ(dib.Rows(), 24);
+    EXPECT_EQ(reducing.FullWidth(), 64);
+    EXPECT_EQ(reducing.FullHeight(), 48);
+}
+
 TEST_F(DibPictureDecoderTest, SixteenColoursUseTheFixedTable) {
     StartDisplay(4);
     const std::string path = WritePicture(ShadedJpeg(32, 32), kPictureJpeg);
