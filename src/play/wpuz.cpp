@@ -1,0 +1,169 @@
+#include "play/wpuz.h"
+
+#include "graphics/dc.h"
+#include "graphics/pal.h"
+#include "platform/user/drop.h"
+#include "platform/user/user.h"
+#include "play/layer_namespace.h"
+#include "play/puz.h"
+#include "play/table_background.h"
+#include "ui/application.h"
+
+namespace pw::play {
+
+namespace {
+
+// The frame's class: double clicks, no background brush, the standard arrow.
+constexpr std::uint32_t kFrameKind = win::CS_DBLCLKS | kBackgroundNone;
+// Shown without activating it.
+constexpr int kShowWithoutActivating = 8;
+
+}  // namespace
+
+WPuz::WPuz() = default;
+
+// The game goes before the frame it is played on.
+WPuz::~WPuz() {
+    if (SystemWindow() != nullptr) win::KillTimer(SystemWindow(), kClockTimer);
+    if (pausedByDeactivation_) Release();
+    if (app_ != nullptr) {
+        app_->SetIdleRoutine(nullptr);
+        app_->Installed().InstallPauseLock(nullptr);
+    }
+    if (ownedController_ != nullptr) ownedController_->ResetPuzzle();
+    SetController(nullptr);
+    ownedController_.reset();
+    if (ownedBackground_ != nullptr) {
+        if (TableBackground::Current() == ownedBackground_.get()) TableBackground::Install(nullptr);
+        ownedBackground_->SetWindow(nullptr);
+    }
+    SetTableBackground(nullptr);
+    ownedBackground_.reset();
+}
+
+void WPuz::Adopt(Application& app, std::unique_ptr<TableBackground> background,
+                 std::unique_ptr<Puz> controller) {
+    app_ = &app;
+    ownedBackground_ = std::move(background);
+    ownedController_ = std::move(controller);
+    TableBackground::Install(ownedBackground_.get());
+    app.Installed().InstallPauseLock(this);
+    Puz* puz = ownedController_.get();
+    app.SetIdleRoutine([puz] { puz->IdleTick(); });
+}
+
+bool WPuz::IsA(const char* name, bool exact) const {
+    if (SameName(name, "WPuz")) return true;
+    return !exact && WSPuz::IsA(name, false);
+}
+
+bool WPuz::CreateFrame(Application& app) {
+    app.SetMainWindow(this);
+    const Rect screen = MakeRect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN),
+                                 win::GetSystemMetrics(win::SM_CYSCREEN));
+    const win::HWND hwnd = Create(kFrameKind, win::WS_POPUP | win::WS_SYSMENU, 0, &screen);
+    if (hwnd == nullptr) return false;
+    win::DragAcceptFiles(hwnd, win::TRUE);
+    SetBoardOrigin(Point{0, 0});
+    win::SetTimer(hwnd, kClockTimer, kClockIntervalMs, nullptr);
+    win::ShowWindow(hwnd, kShowWithoutActivating);
+    return true;
+}
+
+// The preview area, the board and (once there is one) the action bar.
+void WPuz::ExcludedAreas(std::vector<Rect>& areas, int flags) const {
+    constexpr int kWithoutPreview = 0x01;
+    constexpr int kWithoutBoard = 0x02;
+    if ((flags & kWithoutPreview) == 0) areas.push_back(PreviewArea());
+    if ((flags & kWithoutBoard) == 0 && BoardShown()) areas.push_back(BoardRect());
+}
+
+void WPuz::OnSized(SizeEvent& event) {
+    event.SetHandled();
+}
+
+void WPuz::OnDisplayChange(DisplayChangeEvent& event) {
+    event.SetHandled();
+}
+
+void WPuz::OnTimer(TimerEvent& event) {
+    if (Controller() != nullptr) Controller()->Score().Refresh(false);
+    event.SetHandled();
+}
+
+void WPuz::OnCommand(CommandEvent& event) {
+    if (Controller() != nullptr) Send(event, Controller());
+    if (!event.Handled()) WSPuz::OnCommand(event);
+}
+
+void WPuz::OnKey(KeyEvent& event) {
+    if (Controller() != nullptr) Send(event, Controller());
+    if (!event.Handled()) WSPuz::OnKey(event);
+}
+
+void WPuz::OnFocus(FocusEvent& event) {
+    SetFocusChild(nullptr);
+    if (event.gained && HasPuzzlePieces()) Controller()->Score().Refresh(true);
+    WSPuz::OnFocus(event);
+}
+
+void WPuz::OnActivate(FocusEvent& event) {
+    if (event.gained) SetFocusChild(nullptr);
+    WSPuz::OnActivate(event);
+}
+
+// The event stays unhandled: the table drops a dragged piece as well.
+void WPuz::OnAppActivate(StateEvent& event) {
+    if (event.state) {
+        if (SystemWindow() != nullptr) win::SetFocus(SystemWindow());
+        Resume();
+    } else {
+        Pause();
+    }
+    WSPuz::OnAppActivate(event);
+}
+
+void WPuz::Pause() {
+    if (pausedByDeactivation_) return;
+    pausedByDeactivation_ = true;
+    if (Controller() != nullptr) Controller()->Score().Pause();
+    Take(win::INFINITE);
+}
+
+void WPuz::Resume() {
+    if (!pausedByDeactivation_) return;
+    pausedByDeactivation_ = false;
+    Release();
+    if (Controller() != nullptr) Controller()->Score().Resume();
+}
+
+// Realised here: the framework need not invalidate the window.
+void WPuz::OnPalette(PaletteEvent& event) {
+    if (event.code != EV_PALETTEREALIZE) {
+        WSPuz::OnPalette(event);
+        return;
+    }
+    DC dc(static_cast<const DrawableWindow*>(this));
+    Pal::SelectAndRealize(Palette(), dc);
+    if (!HasPuzzlePieces() && !UpdatesDeferred()) {
+        const Rect all = MakeRect(0, 0, ClientWidth(), ClientHeight());
+        PaintBackground(dc, 0, &all);
+    }
+    event.SetHandled();
+}
+
+void WPuz::OnColours(ColoursEvent& event) {
+    event.record.flags |= ColourRecord::kNoColouring;
+    event.SetHandled();
+}
+
+void WPuz::OnOtherEvent(Event& event) {
+    if (event.code == EV_DIALOGNOTIFY && Controller() != nullptr) {
+        Send(event, Controller());
+        if (event.Handled()) return;
+    }
+    if (event.code == EV_DIALOGREQUEST && Interaction().Dragging()) Interaction().DropNow();
+    WSPuz::OnOtherEvent(event);
+}
+
+}  // namespace pw::play

@@ -1,0 +1,139 @@
+#include "game_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "graphics/graphics_init.h"
+#include "graphics/standard_objects.h"
+#include "platform/startup/platform_startup.h"
+#include "platform/user/user.h"
+#include "play/piece_renderer.h"
+#include "play/piece_sprite.h"
+#include "ui/framework.h"
+
+namespace play_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdleStepMs = 10;
+
+}  // namespace
+
+std::string GameFixture::StageDir() {
+    const char* stage = std::getenv("PW_STAGE_DIR");
+    return stage != nullptr ? stage : "";
+}
+
+void GameFixture::SetUp() {
+    if (StageDir().empty()) GTEST_SKIP() << "PW_STAGE_DIR names no staged folder";
+    ASSERT_TRUE(fs::exists(fs::path(StageDir()) / "sample.puz"))
+        << "nothing staged in " << StageDir();
+    folder_ = std::make_unique<ScratchFolder>();
+    for (const char* texture : {"tex_0.jpg", "tex_1.jpg", "tex_2.jpg"})
+        CopyStaged(texture);
+    StartScreen(kScreenWidth, kScreenHeight);
+}
+
+void GameFixture::StartScreen(int width, int height, int depth) {
+    if (started_) TearDown();
+    screen_ = win::StartHeadless(width, height, depth);
+    ASSERT_NE(screen_, nullptr);
+    GraphicsInit();
+    FrameworkInit(nullptr);
+    app_ = std::make_unique<Application>();
+    boxes_ = std::make_unique<ErrorCapture>();
+    dictionary_ = std::make_unique<Traductor>();
+    const std::string dix = StageDir() + "/pweng.dix";
+    if (fs::exists(dix)) dictionary_->Load(dix.c_str());
+    SetDictionary(dictionary_.get());
+    started_ = true;
+}
+
+void GameFixture::TearDown() {
+    if (!started_) return;
+    started_ = false;
+    table_ = nullptr;
+    app_.reset();  // destroys the table, and with it the game
+    boxes_.reset();
+    SetDictionary(nullptr);
+    dictionary_.reset();
+    PieceRenderer::ReleaseScratch();
+    ReleaseGroupMask();
+    StandardObjects::Release();
+    FrameworkDone();
+    win::PlatformShutdown();
+}
+
+std::string GameFixture::CopyStaged(const std::string& name) const {
+    const fs::path to = fs::path(folder_->Root()) / name;
+    fs::copy_file(fs::path(StageDir()) / name, to, fs::copy_options::overwrite_existing);
+    return to.string();
+}
+
+WPuz& GameFixture::OpenGame(const std::string& path) {
+    GameFiles files;
+    files.puzzle = path.c_str();
+    files.folder = folder_->Root().c_str();
+    table_ = CreateGame(*app_, files);
+    EXPECT_NE(table_, nullptr);
+    table_->SetSoundPlayer([this](TableSound sound) { sounds_.push_back(SoundName(sound)); });
+    Pump();
+    return *table_;
+}
+
+void GameFixture::Pump() {
+    win::PumpMessages();
+    app_->Idle();
+    win::PumpMessages();
+}
+
+void GameFixture::Wait(int ms) {
+    for (int waited = 0; waited < ms; waited += kIdleStepMs) {
+        screen_->AdvanceClock(kIdleStepMs);
+        Pump();
+    }
+}
+
+void GameFixture::MoveTo(int x, int y) {
+    screen_->MoveMouse(x, y);
+    Pump();
+}
+
+void GameFixture::Press(int button) {
+    screen_->PressButton(button);
+    Pump();
+}
+
+void GameFixture::Release(int button) {
+    screen_->ReleaseButton(button);
+    Pump();
+}
+
+Point GameFixture::GrabPointOf(const SPuz& piece) {
+    const Rect& r = piece.cellTableRect;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) {
+            if (table_->Interaction().PieceAt(x, y) == &piece) {
+                return Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+            }
+        }
+    }
+    return Point{-1, -1};
+}
+
+Bytes GameFixture::ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void GameFixture::WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace play_test
