@@ -113,6 +113,7 @@ void Puz::ResetPuzzle() {
     startDate_ = 0;
     maxScale_ = 1.0f;
     storedSize_ = Point{0, 0};
+    decodedWidth_ = 0;
     SetWindowTitle();
 }
 

@@ -103,8 +103,10 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     win::COLORREF FrameColour() const { return frameColour_; }
     const VString& Title() const { return fields_.title; }
     const VString& Path() const { return path_; }
-    // The full size of the stored picture of the last build.
+    // The full size of the stored picture of the last build, and the width it was
+    // decoded at.
     Point StoredPictureSize() const { return storedSize_; }
+    int DecodedPictureWidth() const { return decodedWidth_; }
     // The start date (yyyymmdd) of the game.
     std::int32_t StartDate() const { return startDate_; }
 
@@ -139,6 +141,7 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     win::COLORREF frameColour_ = kNoColour;
     float maxScale_ = 1.0f;
     Point storedSize_{0, 0};
+    int decodedWidth_ = 0;
     bool reducedDecode_ = true;
 
     std::unique_ptr<BmpBuf> picture_;

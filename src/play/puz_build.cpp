@@ -109,6 +109,7 @@ Status Puz::LoadPicture() {
     if (display != DisplayColours::kFull) {
         table_.SetPalette(loader.DecodedColours(), background_.Colour1());
     }
+    decodedWidth_ = loader.DecodedWidth();
     picture_ = loader.TakePicture();
     maxScale_ = scale.scale;
     return StatusOk;

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "../graphics/jpeg_fixture.h"
 #include "graphics/graphics_init.h"
 #include "graphics/standard_objects.h"
 #include "platform/startup/platform_startup.h"
 #include "platform/user/user.h"
 #include "play/piece_renderer.h"
 #include "play/piece_sprite.h"
+#include "puzzle/puzzle_writer.h"
 #include "ui/framework.h"
 
 namespace play_test {
@@ -123,6 +125,39 @@ Point GameFixture::GrabPointOf(const SPuz& piece) {
         }
     }
     return Point{-1, -1};
+}
+
+std::string GameFixture::WritePuzzle(const PuzzleSpec& spec, const std::string& name) {
+    PuzzleFileContent content;
+    content.title = "Test picture";
+    content.pictureKind = kPictureJpeg;
+    content.picture = spec.picture;
+    content.giftMessage = spec.gift;
+    FieldTextBuilder fields;
+    fields.Field("Tit:", "Test picture");
+    fields.Field("Med0:", std::to_string(spec.rows) + "#" + std::to_string(spec.columns));
+    fields.Field("Rndn:", std::to_string(spec.seed));
+    if (!spec.frame.empty()) fields.Field("BkClr:", spec.frame);
+    std::string text = fields.Text();
+    if (!spec.flags.empty()) text += "/" + spec.flags;
+    content.fieldText = text;
+    const std::string path = (fs::path(folder_->Root()) / name).string();
+    Status written = WritePuzzleFile(path.c_str(), content);
+    EXPECT_TRUE(written.Ok()) << written.Text();
+    return path;
+}
+
+Bytes GameFixture::SmoothJpeg(int w, int h) {
+    picture_test::JpegRecipe recipe;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.quality = 95;
+    recipe.pixel = [w, h](int x, int y) {
+        return picture_test::Rgb{static_cast<std::uint8_t>(40 + x * 200 / w),
+                                 static_cast<std::uint8_t>(40 + y * 200 / h),
+                                 static_cast<std::uint8_t>(140 + (x + y) * 100 / (w + h))};
+    };
+    return picture_test::EncodeJpeg(recipe);
 }
 
 Bytes GameFixture::ReadBytes(const std::string& path) {

@@ -60,6 +60,28 @@ class GameFixture : public ::testing::Test {
     std::vector<std::string> SoundNames() const { return sounds_; }
     const std::vector<CapturedBox>& Boxes() const { return boxes_->Boxes(); }
 
+    // A puzzle file in the scratch folder with the picture (JPEG data), the grid
+    // and further fields; answers its path.
+    struct PuzzleSpec {
+        Bytes picture;
+        int rows = 2;
+        int columns = 3;
+        std::string gift;   // the gift message, its moment first ("1...")
+        std::string flags;  // flag words, "/" between them ("NoRotable")
+        std::string frame;  // "BkClr:" value, empty for none
+        std::uint32_t seed = 4711;
+    };
+    std::string WritePuzzle(const PuzzleSpec& spec, const std::string& name = "test.puz");
+    static PuzzleSpec Spec(Bytes picture, int rows, int columns) {
+        PuzzleSpec spec;
+        spec.picture = std::move(picture);
+        spec.rows = rows;
+        spec.columns = columns;
+        return spec;
+    }
+    // A JPEG picture of w x h whose colours change smoothly across it.
+    static Bytes SmoothJpeg(int w, int h);
+
     static Bytes ReadBytes(const std::string& path);
     static void WriteBytes(const std::string& path, const Bytes& bytes);
 
