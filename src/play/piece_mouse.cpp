@@ -150,7 +150,8 @@ void PieceInteraction::OnDragMove(MouseEvent& event) {
     const DragStep step =
         controller.Moves().DragTo(piece, grabPosition_, grabPoint_, P(event.x, event.y));
     if (step.cursorShift.x != 0 || step.cursorShift.y != 0) {
-        table_.SetCursorPos(event.x + step.cursorShift.x, event.y + step.cursorShift.y);
+        // The move the system makes of this is dropped: the piece is there already.
+        table_.SetCursorPos(event.x + step.cursorShift.x, event.y + step.cursorShift.y, true);
     }
     if (step.bumpSound) table_.PlaySound(TableSound::kEdgeBump);
 }
