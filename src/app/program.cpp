@@ -8,9 +8,9 @@
 #include "app/gift_handover.h"
 #include "app/gift_leftovers.h"
 #include "app/program_seal.h"
+#include "app/table_description.h"
 #include "app/user_language.h"
 #include "foundation/scratch_block.h"
-#include "graphics/colour_values.h"
 #include "graphics/graphics_init.h"
 #include "graphics/standard_objects.h"
 #include "platform/backend/virtual_keys.h"
@@ -19,6 +19,7 @@
 #include "platform/startup/platform_startup.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"
+#include "play/game.h"
 #include "play/help_file.h"
 #include "ui/framework.h"
 
@@ -155,14 +156,11 @@ bool Program::PrepareTable() {
     // The 16-colour display test of the drawing code asks the screen itself
     // (SixteenColourDisplay), so the display needs no probe here.
     if (!markers_.installGift) RemoveGiftLeftovers();
-    // The puzzle controller (Puz) for the main window is made here.
-    background_->SetBackground(0, kNoColour);
     StartSounds();
-    if (markers_.hasPackageVersion) packageVersion_ = markers_.packageVersion;
     MainWindow()->Show(win::SW_SHOWNA);
     if (!HandOverGift(startupFiles_->puzzle, packageVersion_.c_str())) return false;
-    // Here Puz opens startupFiles_->puzzle and reports an error that was not
-    // reported on its way, and the table window builds its action bar.
+    // The table window builds its action bar here.
+    OpenFirstPuzzle(*MainWindow(), startupFiles_->puzzle.c_str());
     return true;
 }
 
@@ -201,26 +199,23 @@ void Program::ShowStartupRecord() const {
     std::fflush(stderr);
 }
 
-// The table window (WPuz) takes the plain window's place: it registers itself
-// as the application's main window and shows the table.
+// The table window with its table background (black until a puzzle names its
+// colours) and its puzzle controller; it registers itself as the application's
+// main window.
 bool Program::CreateMainWindow() {
-    auto* window = new PlainTableWindow;  // the application owns its windows
-    if (!window->Make(kProductName)) {
-        delete window;
-        Status(kStatusNoMemory).Report();
-        return false;
-    }
-    app_->SetMainWindow(window);
-    tableRect_ = window->GetRect(Window::kWindowOnScreen);
-    background_ = std::make_unique<TableBackground>();
-    TableBackground::Install(background_.get());
-    background_->SetWindow(window);
-    window->SetBackground(background_.get());
+    if (markers_.hasPackageVersion) packageVersion_ = markers_.packageVersion;
+    GameFiles files;
+    files.puzzle = startupFiles_->puzzle;
+    files.folder = dataFolder_;
+    files.packageVersion = packageVersion_.c_str();
+    WPuz* table = CreateTable(*app_, files);
+    if (table == nullptr) return false;
+    tableRect_ = table->GetRect(Window::kWindowOnScreen);
     return true;
 }
 
-PlainTableWindow* Program::MainWindow() const {
-    return app_ ? dynamic_cast<PlainTableWindow*>(app_->MainWindow()) : nullptr;
+WPuz* Program::MainWindow() const {
+    return app_ ? dynamic_cast<WPuz*>(app_->MainWindow()) : nullptr;
 }
 
 void Program::RunMessageLoop() {
@@ -232,18 +227,11 @@ void Program::ShutDown() {
     if (sounds_) sounds_->Stop();
     sounds_.reset();
     SetHelpFolder(nullptr);
-    // Puz is destroyed here (closing the puzzle).
+    messages_.reset();
+    app_.reset();  // destroys every window: the table with its puzzle and background
     SetDictionary(nullptr);
     dictionary_.reset();
     resources_.reset();
-    if (background_) {
-        if (PlainTableWindow* window = MainWindow()) window->SetBackground(nullptr);
-        TableBackground::Install(nullptr);
-        background_->SetWindow(nullptr);
-    }
-    background_.reset();
-    messages_.reset();
-    app_.reset();  // destroys every window
     if (frameworkStarted_) FrameworkDone();
     frameworkStarted_ = false;
     StandardObjects::Release();
@@ -255,9 +243,8 @@ void Program::ShutDown() {
 
 GameState Program::State() const {
     GameState state;
-    // The table window and Puz fill in the board, the pieces, the score and
-    // the clock.
     state.table = tableRect_;
+    if (const WPuz* table = MainWindow()) DescribeTable(*table, state);
     if (scriptedScreen_ != nullptr) {
         for (const win::PcmSound& sound : scriptedScreen_->Sounds())
             state.sounds.push_back(SoundName(sound.source));

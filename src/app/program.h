@@ -3,9 +3,8 @@
 // it), the message loop runs until the program quits, and shutdown takes
 // everything down again in the opposite order.
 //
-// Until the table window (WPuz) and the puzzle controller (Puz) exist,
-// start-up notes their places and shows the table background in a plain main
-// window.
+// The table window (WPuz) is the main window; it owns the puzzle controller
+// and the table background.
 #pragma once
 
 #include <chrono>
@@ -18,7 +17,6 @@
 #include "app/game_state.h"
 #include "app/layer_namespace.h"
 #include "app/message_record.h"
-#include "app/plain_table_window.h"
 #include "app/program_options.h"
 #include "app/script_player.h"
 #include "app/scripted_backend.h"
@@ -26,7 +24,7 @@
 #include "foundation/file_path.h"
 #include "play/program_resource_set.h"
 #include "play/sound_thread.h"
-#include "play/table_background.h"
+#include "play/wpuz.h"
 #include "ui/application.h"
 #include "ui/traductor.h"
 
@@ -61,8 +59,8 @@ class Program {
     void StartSounds();
     void ShowStartupRecord() const;
     bool CreateMainWindow();
-    // The main window while it lives.
-    PlainTableWindow* MainWindow() const;
+    // The table window, the main window, while it lives.
+    WPuz* MainWindow() const;
     void RunMessageLoop();
     void ShutDown();
 
@@ -85,7 +83,6 @@ class Program {
     std::unique_ptr<Traductor> dictionary_;
     std::unique_ptr<ProgramResourceSet> resources_;
     Rect tableRect_{0, 0, 0, 0};  // where the main window was made
-    std::unique_ptr<TableBackground> background_;
     std::unique_ptr<SoundThread> sounds_;
     std::string packageVersion_;  // handed on with the gift hand-over
     std::int64_t playableUs_ = 0;

@@ -4,6 +4,7 @@
 
 #include "foundation/file_path.h"
 #include "platform/sound/play_sound.h"
+#include "platform/user/user.h"
 #include "play/layer_namespace.h"
 #include "play/puz.h"
 #include "play/table_background.h"
@@ -27,7 +28,7 @@ WSPuz::SoundPlayer SoundsFrom(const VString& folder) {
 
 }  // namespace
 
-WPuz* CreateGame(Application& app, const GameFiles& files) {
+WPuz* CreateTable(Application& app, const GameFiles& files) {
     auto table = std::make_unique<WPuz>();
     if (!table->CreateFrame(app)) {
         app.SetMainWindow(nullptr);
@@ -45,10 +46,20 @@ WPuz* CreateGame(Application& app, const GameFiles& files) {
     table->SetSoundPlayer(SoundsFrom(files.folder));
     WPuz* frame = table.release();  // the application owns its windows
     frame->Adopt(app, std::move(background), std::move(controller));
-
-    Status opened = frame->Controller()->Open(files.puzzle.c_str());
-    if (opened.IsPending()) opened.Report();
     return frame;
+}
+
+void OpenFirstPuzzle(WPuz& table, const char* path) {
+    Status opened = table.Controller()->Open(path);
+    if (opened.IsPending()) opened.Report();
+}
+
+WPuz* CreateGame(Application& app, const GameFiles& files) {
+    WPuz* table = CreateTable(app, files);
+    if (table == nullptr) return nullptr;
+    table->Show(win::SW_SHOWNA);
+    OpenFirstPuzzle(*table, files.puzzle.c_str());
+    return table;
 }
 
 }  // namespace pw::play

@@ -24,11 +24,18 @@ struct GameFiles {
     VString packageVersion;  // the gift package's version ("/sfxv:"), empty when none
 };
 
-// Makes the table window (the application's main window, shown without activating
-// it) with its table background and puzzle controller, installs the table's pause
-// lock and idle tick, and opens the puzzle. An opening that fails shows one error
-// box and leaves an empty, usable table. Null (after an error box) when the window
-// cannot be made.
+// Makes the table window (the application's main window, still hidden) with its
+// table background (black, until a puzzle names its colours) and puzzle
+// controller, and installs the table's pause lock and idle tick. Null (after an
+// error box) when the window cannot be made.
+WPuz* CreateTable(Application& app, const GameFiles& files);
+
+// Opens the puzzle on the table. An opening that fails shows one error box and
+// leaves an empty table that still works.
+void OpenFirstPuzzle(WPuz& table, const char* path);
+
+// CreateTable, the table shown without activating it, then OpenFirstPuzzle with
+// files.puzzle.
 WPuz* CreateGame(Application& app, const GameFiles& files);
 
 }  // namespace pw::play

@@ -114,6 +114,7 @@ void Puz::ResetPuzzle() {
     maxScale_ = 1.0f;
     storedSize_ = Point{0, 0};
     decodedWidth_ = 0;
+    decodeUs_ = 0;
     SetWindowTitle();
 }
 

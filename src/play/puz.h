@@ -21,6 +21,7 @@
 #include "play/canvas_bevel.h"
 #include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
+#include "play/product.h"
 #include "puzzle/completion_timer.h"
 #include "puzzle/piece_canvas.h"
 #include "puzzle/piece_moves.h"
@@ -42,8 +43,6 @@ class WSPuz;
 
 class Puz : public Object, public SolvedListener, public CompletionMessages {
   public:
-    // The product name: the window's title alone and before a puzzle's title.
-    static constexpr const char* kProductName = "Piecewrangler";
     // The dictionary texts of the completion message: its title and its text.
     static constexpr int kCompletionTitleText = 10013;
     static constexpr int kCompletionText = 10018;
@@ -103,10 +102,11 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     win::COLORREF FrameColour() const { return frameColour_; }
     const VString& Title() const { return fields_.title; }
     const VString& Path() const { return path_; }
-    // The full size of the stored picture of the last build, and the width it was
-    // decoded at.
+    // The full size of the stored picture of the last build, the width it was
+    // decoded at, and how long reading and decoding it took (microseconds).
     Point StoredPictureSize() const { return storedSize_; }
     int DecodedPictureWidth() const { return decodedWidth_; }
+    std::int64_t DecodeMicroseconds() const { return decodeUs_; }
     // The start date (yyyymmdd) of the game.
     std::int32_t StartDate() const { return startDate_; }
 
@@ -142,6 +142,7 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     float maxScale_ = 1.0f;
     Point storedSize_{0, 0};
     int decodedWidth_ = 0;
+    std::int64_t decodeUs_ = 0;
     bool reducedDecode_ = true;
 
     std::unique_ptr<BmpBuf> picture_;

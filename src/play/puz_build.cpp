@@ -1,6 +1,7 @@
 // The puzzle controller's build: the picture loaded at its assembled size, the
 // board's half picture, the cut into pieces and their first scatter.
 #include <algorithm>
+#include <chrono>
 
 #include "foundation/random_int.h"
 #include "graphics/bmp_buf.h"
@@ -97,7 +98,11 @@ Status Puz::LoadPicture() {
     loader.SetReducedDecode(reducedDecode_);
     PuzzlePictureReader reader;
     const DisplayColours display = ScreenColours();
+    const auto started = std::chrono::steady_clock::now();
     Status status = reader.Read(document_, fields_, display, loader);
+    decodeUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - started)
+                    .count();
     if (status.Failed()) return status;
     const PictureScale& scale = loader.Scale();
     storedSize_ = Point{static_cast<std::int16_t>(loader.FullWidth()),

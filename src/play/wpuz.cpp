@@ -15,8 +15,6 @@ namespace {
 
 // The frame's class: double clicks, no background brush, the standard arrow.
 constexpr std::uint32_t kFrameKind = win::CS_DBLCLKS | kBackgroundNone;
-// Shown without activating it.
-constexpr int kShowWithoutActivating = 8;
 
 }  // namespace
 
@@ -66,7 +64,6 @@ bool WPuz::CreateFrame(Application& app) {
     win::DragAcceptFiles(hwnd, win::TRUE);
     SetBoardOrigin(Point{0, 0});
     win::SetTimer(hwnd, kClockTimer, kClockIntervalMs, nullptr);
-    win::ShowWindow(hwnd, kShowWithoutActivating);
     return true;
 }
 

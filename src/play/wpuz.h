@@ -27,8 +27,8 @@ class WPuz : public WSPuz {
 
     bool IsA(const char* name, bool exact = false) const override;
 
-    // Creates the frame over the whole screen (shown without activating it) and makes
-    // it the application's main window; false when the system window could not be made.
+    // Creates the hidden frame over the whole screen and makes it the application's
+    // main window; false when the system window could not be made.
     bool CreateFrame(Application& app);
     // Takes the game's long-lived objects: they live as long as the frame. The
     // frame's pause lock becomes the animations' and the controller's idle tick the

@@ -115,7 +115,7 @@ void WSPuz::PaintStartText(DC& dc) {
     win::GetTextExtentPoint32A(dc.Handle(), version.c_str(), version.Length(), &size);
     const int versionY = ClientHeight() - kStartTextMargin - size.cy;
     win::TextOutA(dc.Handle(), kStartTextMargin, versionY, version.c_str(), version.Length());
-    const char* name = Puz::kProductName;
+    const char* name = kProductName;
     win::TextOutA(dc.Handle(), kStartTextMargin, versionY - size.cy, name,
                   static_cast<int>(std::strlen(name)));
     win::SetTextColor(dc.Handle(), oldColour);
