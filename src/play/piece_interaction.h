@@ -72,6 +72,9 @@ class PieceInteraction {
     bool ShowNeighbour(SPuz& piece, int x, int y, bool testOnly);
     // Moves the piece with its group to a body position with a visible glide.
     void GlideTo(SPuz& piece, int x, int y);
+    // Plays the sounds of a turn, a drop or a hint and shows its sparkle (after a
+    // drop at the table point).
+    void ShowOutcome(const MoveOutcome& outcome, Point at);
 
   private:
     Puz* Controller() const;
@@ -84,7 +87,6 @@ class PieceInteraction {
     void OnDragMove(MouseEvent& event);
     void OnRelease(MouseEvent& event, int button);
     void Drop(Point at);
-    void ShowOutcome(const MoveOutcome& outcome, Point at);
     void StartBoardDrag(Point at);
     void MoveBoard(MouseEvent& event);
     void DropBoard();

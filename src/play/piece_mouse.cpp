@@ -188,6 +188,7 @@ void PieceInteraction::Drop(Point at) {
         captured_ = false;
     }
     const MoveOutcome outcome = controller.Moves().Drop(piece, wholeGroup ? &group : nullptr);
+    if (outcome.completed) controller.Celebrations().Start();
     ShowOutcome(outcome, at);
     table_.RecountBoard(nullptr, WSPuz::kRecountAll);
     table_.UpdateNow();

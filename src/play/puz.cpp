@@ -105,6 +105,7 @@ void Puz::ResetPuzzle() {
     table_.RecountBoard(nullptr, WSPuz::kRecountNone);
     puzzle_ = Puzzle{};
     completion_.Clear();
+    celebration_.Stop();
     table_.RepaintAll();
     frameColour_ = kNoColour;
     path_.Clear();
@@ -165,6 +166,7 @@ void Puz::PuzzleSolved(bool) {
 }
 
 void Puz::IdleTick() {
+    celebration_.Tick(table_);
     completion_.Tick(table_.Interaction().Dragging(), *this);
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/vstring.h"
 #include "platform/gdi/gdi.h"
 #include "play/canvas_bevel.h"
+#include "play/celebration.h"
 #include "play/layer_namespace.h"
 #include "play/piece_renderer.h"
 #include "play/product.h"
@@ -88,6 +89,7 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     ScoreKeeper& Score() { return score_; }
     const ScoreKeeper& Score() const { return score_; }
     CompletionTimer& Completion() { return completion_; }
+    Celebration& Celebrations() { return celebration_; }
     PieceRenderer& Renderer() { return renderer_; }
     const PieceRenderer& Renderer() const { return renderer_; }
     const PuzzleDocument& Document() const { return document_; }
@@ -155,6 +157,7 @@ class Puz : public Object, public SolvedListener, public CompletionMessages {
     ScoreKeeper score_;
     PieceMoves moves_;
     CompletionTimer completion_;
+    Celebration celebration_;
 };
 
 }  // namespace pw::play
