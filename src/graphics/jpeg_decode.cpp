@@ -382,13 +382,19 @@ void WriteRows(DecodeJob& job) {
     Report(job, 100, 100);
 }
 
+// Called after the error exit's jump point is set: the decoder leaves from here
+// straight to it.
+void ReadHeader(DecodeJob& job) {
+    jpeg_create_decompress(&job.cinfo);
+    InstallJpegStreamSource(&job.cinfo, job.source, *job.in);
+    jpeg_read_header(&job.cinfo, kJpegTrue);
+}
+
 bool RunHeader(DecodeJob& job, int& width, int& height) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job);
     if (setjmp(job.errors.exitPoint) != 0) return false;
-    jpeg_create_decompress(&cinfo);
-    InstallJpegStreamSource(&cinfo, job.source, *job.in);
-    jpeg_read_header(&cinfo, kJpegTrue);
+    ReadHeader(job);
     width = static_cast<int>(cinfo.image_width);
     height = static_cast<int>(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
@@ -399,9 +405,7 @@ bool RunDecode(DecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job);
     if (setjmp(job.errors.exitPoint) != 0) return false;
-    jpeg_create_decompress(&cinfo);
-    InstallJpegStreamSource(&cinfo, job.source, *job.in);
-    jpeg_read_header(&cinfo, kJpegTrue);
+    ReadHeader(job);
     // Reading the header resets the output options to their defaults.
     SetFirstOptions(job);
     ChooseScale(job);

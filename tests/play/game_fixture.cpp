@@ -115,6 +115,12 @@ void GameFixture::Release(int button) {
     Pump();
 }
 
+void GameFixture::Lay(SPuz& piece, int x, int y) {
+    Controller().Moves().MovePiece(piece, x, y, kMoveUpdateNow);
+    Controller().Moves().SetGroupDepth(piece, 0);
+    Pump();
+}
+
 Point GameFixture::GrabPointOf(const SPuz& piece) {
     const Rect& r = piece.cellTableRect;
     for (int y = r.y; y < r.y + r.height; ++y) {

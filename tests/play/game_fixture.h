@@ -25,6 +25,10 @@ namespace play_test {
 using namespace pw::play;
 using Bytes = std::vector<std::uint8_t>;
 
+inline Point P(int x, int y) {
+    return Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
 class GameFixture : public ::testing::Test {
   protected:
     static constexpr int kScreenWidth = 1024;
@@ -55,6 +59,8 @@ class GameFixture : public ::testing::Test {
     Puz& Controller() { return *table_->Controller(); }
     Puzzle& ThePuzzle() { return Controller().GetPuzzle(); }
     SPuz& Piece(int index) { return ThePuzzle().pieces[index]; }
+    // Lays the piece at a body position, on top of the others.
+    void Lay(SPuz& piece, int x, int y);
     // A table point over the piece where it is on top, or (-1, -1).
     Point GrabPointOf(const SPuz& piece);
     std::vector<std::string> SoundNames() const { return sounds_; }

@@ -13,10 +13,6 @@ namespace {
 
 using namespace play_test;
 
-Point P(int x, int y) {
-    return Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-}
-
 class PieceDragTest : public GameFixture {
   protected:
     // A 2 x 3 puzzle whose pieces lie unturned; piece 1 is piece 0's right neighbour.
@@ -27,13 +23,6 @@ class PieceDragTest : public GameFixture {
         ASSERT_EQ(Piece(0).sides[kSideRight].neighbour, 1);
     }
     void OpenTurning() { OpenGame(WritePuzzle(Spec(SmoothJpeg(300, 200), 2, 3))); }
-
-    // Lays the piece at a body position, on top of the others.
-    void Lay(SPuz& piece, int x, int y) {
-        Controller().Moves().MovePiece(piece, x, y, kMoveUpdateNow);
-        Controller().Moves().SetGroupDepth(piece, 0);
-        Pump();
-    }
 
     // Presses on the piece, drags it by (dx, dy) in a few moves and lets it go.
     void DragBy(SPuz& piece, int dx, int dy) {

@@ -13,21 +13,12 @@ namespace {
 
 using namespace play_test;
 
-Point P(int x, int y) {
-    return Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-}
-
 class TableWindowTest : public GameFixture {
   protected:
     void OpenSmall(const std::string& flags = "") {
         PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
         spec.flags = flags;
         OpenGame(WritePuzzle(spec));
-    }
-    void Lay(SPuz& piece, int x, int y) {
-        Controller().Moves().MovePiece(piece, x, y, kMoveUpdateNow);
-        Controller().Moves().SetGroupDepth(piece, 0);
-        Pump();
     }
     int WhitePixelsIn(const Rect& r) const {
         int white = 0;
