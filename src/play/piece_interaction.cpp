@@ -197,6 +197,7 @@ void PieceInteraction::BeginGlide(SPuz& piece, Point to) {
     if (status.Failed()) {
         status.Dismiss();  // the piece simply jumps to its place
         sprite_.reset();
+        table_.Release();
         return;
     }
     const int dx = piece.cellTableRect.x - piece.bodyTablePosition.x;
@@ -259,9 +260,9 @@ bool PieceInteraction::ShowNeighbour(SPuz& piece, int x, int y, bool testOnly) {
     if (neighbour == nullptr || piece.IsJoined(side)) return false;
     if (testOnly) return true;
 
-    const Rect target = BodyOnTable(*neighbour);
+    const Rect target = table_.ToScreen(BodyOnTable(*neighbour));
     const Rect large = Grown(target);
-    ZoomRect(SideStrip(piece, direction), target, kHintFlyMs, kHintOutline, 0);
+    ZoomRect(table_.ToScreen(SideStrip(piece, direction)), target, kHintFlyMs, kHintOutline, 0);
     controller->Moves().SetGroupDepth(*neighbour, 0);
     table_.UpdateNow();
     const struct {
@@ -275,7 +276,8 @@ bool PieceInteraction::ShowNeighbour(SPuz& piece, int x, int y, bool testOnly) {
         if (InputWaiting()) break;
         ZoomRect(pulse.from, pulse.to, pulse.ms, kHintOutline, 0);
     }
-    Sparkle(table_.SystemWindow(), target.x + target.width / 2, target.y + target.height / 2, 0, 0);
+    const Rect body = BodyOnTable(*neighbour);
+    Sparkle(table_.SystemWindow(), body.x + body.width / 2, body.y + body.height / 2, 0, 0);
     controller->Score().CountHint(0);
     return true;
 }

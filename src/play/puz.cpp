@@ -152,6 +152,7 @@ bool Puz::HintMove() {
     if (!HasPieces() || puzzle_.IsSolved() || table_.Interaction().Dragging()) return false;
     MoveOutcome outcome;
     const bool done = puzzle::HintMove(moves_, &outcome);
+    table_.Interaction().ShowOutcome(outcome, Point{0, 0});
     table_.RecountBoard(nullptr, WSPuz::kRecountAll);
     table_.UpdateNow();
     return done;

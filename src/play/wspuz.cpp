@@ -247,15 +247,17 @@ Status WSPuz::TurnPiece(SPuz& piece, int turns, const Point* pivot) {
     return controller_->Renderer().RotatePiece(piece, turns, pivot);
 }
 
+Rect WSPuz::ToScreen(const Rect& r) const {
+    win::POINT origin{0, 0};
+    if (SystemWindow() != nullptr) win::ClientToScreen(SystemWindow(), &origin);
+    return MakeRect(r.x + origin.x, r.y + origin.y, r.width, r.height);
+}
+
 void WSPuz::AnimateTurn(const Rect& frame, Point pivot, int turns) {
     if (SystemWindow() == nullptr) return;
-    win::POINT origin{0, 0};
-    win::ClientToScreen(SystemWindow(), &origin);
-    Rect onScreen = frame;
-    onScreen.x = static_cast<std::int16_t>(onScreen.x + origin.x);
-    onScreen.y = static_cast<std::int16_t>(onScreen.y + origin.y);
-    const Point p{static_cast<std::int16_t>(pivot.x + origin.x),
-                  static_cast<std::int16_t>(pivot.y + origin.y)};
+    const Rect onScreen = ToScreen(frame);
+    const Point p{static_cast<std::int16_t>(pivot.x + onScreen.x - frame.x),
+                  static_cast<std::int16_t>(pivot.y + onScreen.y - frame.y)};
     TurnFrame(onScreen, p, TurnDegrees(turns), kTurnFrameMs);
 }
 

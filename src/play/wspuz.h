@@ -101,6 +101,9 @@ class WSPuz : public Window, public TableWindow {
     int ShowMessage(const char* text, const char* caption, win::UINT type);
     int MessageDepth() const { return messageDepth_; }
 
+    // A rectangle of the client area on the screen (animations draw there).
+    Rect ToScreen(const Rect& r) const;
+
     // ---- The piece interaction and the pause lock ----
     PieceInteraction& Interaction() { return interaction_; }
     const PieceInteraction& Interaction() const { return interaction_; }
