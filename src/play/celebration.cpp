@@ -12,6 +12,9 @@ namespace pw::play {
 
 namespace {
 
+// How far a burst reaches around its point.
+constexpr int kBurstReach = 16;
+
 int RandomIn(int from, int span) {
     return span > 0 ? from + RandomInt(span - 1) : from;
 }
@@ -33,9 +36,15 @@ void Celebration::Tick(WSPuz& table) {
         area = MakeRect(picture.x + kPictureMargin, picture.y + kPictureMargin,
                         picture.width - 2 * kPictureMargin, picture.height - 2 * kPictureMargin);
     }
+    const int x = RandomIn(area.x, area.width);
+    const int y = RandomIn(area.y, area.height);
+    // A burst never covers the solved picture's link: the point is tried again later.
+    const SolvedLink& link = table.Link();
+    Rect burst = MakeRect(x - kBurstReach, y - kBurstReach, 2 * kBurstReach, 2 * kBurstReach);
+    Rect meet{};
+    if (link.Active() && meet.Intersect(burst, link.Area())) return;
     --remaining_;
-    Sparkle(table.SystemWindow(), RandomIn(area.x, area.width), RandomIn(area.y, area.height),
-            kBurstMs, 0);
+    Sparkle(table.SystemWindow(), x, y, kBurstMs, 0);
 }
 
 }  // namespace pw::play

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "foundation/file_path.h"
-#include "platform/sound/play_sound.h"
 #include "platform/user/user.h"
 #include "play/layer_namespace.h"
 #include "play/puz.h"
@@ -12,21 +10,6 @@
 #include "ui/application.h"
 
 namespace pw::play {
-
-namespace {
-
-// The sound files lie beside the program: "xoc.wav", "click1.wav", ...
-WSPuz::SoundPlayer SoundsFrom(const VString& folder) {
-    return [folder](TableSound sound) {
-        const FilePath file(folder.c_str(), SoundName(sound));
-        FilePath wave(file);
-        wave.SetExtension("wav");
-        win::PlaySoundA(wave.PathText().c_str(), nullptr,
-                        win::SND_ASYNC | win::SND_NODEFAULT | win::SND_FILENAME);
-    };
-}
-
-}  // namespace
 
 WPuz* CreateTable(Application& app, const GameFiles& files) {
     auto table = std::make_unique<WPuz>();
@@ -43,7 +26,6 @@ WPuz* CreateTable(Application& app, const GameFiles& files) {
     auto controller = std::make_unique<Puz>(*table, *background);
     table->SetController(controller.get());
     table->SetPackageVersion(files.packageVersion.c_str());
-    table->SetSoundPlayer(SoundsFrom(files.folder));
     WPuz* frame = table.release();  // the application owns its windows
     frame->Adopt(app, std::move(background), std::move(controller));
     return frame;

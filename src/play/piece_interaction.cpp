@@ -25,6 +25,8 @@ namespace {
 // table cursors the program's resources do not have.
 constexpr int kPointingHandCursor = 0;
 constexpr int kClosedHandCursor = 1;
+// The solved picture's link shows the framework's pointing hand.
+constexpr int kLinkCursor = 100;
 
 // The neighbour hint: a strip along the side flies to the neighbour, which then
 // pulses between its own size and a larger one.
@@ -232,6 +234,11 @@ bool PieceInteraction::ChooseCursor(int x, int y) {
     }
     if (BoardDragging()) {
         win::SetCursor(ArrowCursor());
+        return true;
+    }
+    const SolvedLink& link = table_.Link();
+    if (link.Active() && link.Area().Contains(x, y)) {
+        win::SetCursor(TableCursor(kLinkCursor, kPointingHandCursor));
         return true;
     }
     SPuz* piece = PieceAt(x, y);

@@ -78,6 +78,7 @@ class PieceInteraction {
 
   private:
     Puz* Controller() const;
+    bool OnLink(MouseEvent& event);
     Status MakeSprite(SPuz& piece, GroupList& group);
     void OnPress(MouseEvent& event, int button, bool doubleClick);
     void OnPressOnPiece(MouseEvent& event, SPuz& piece, int button);

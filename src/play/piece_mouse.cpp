@@ -35,6 +35,10 @@ bool Contains(const Rect& r, Point p) {
 
 void PieceInteraction::OnMouse(MouseEvent& event) {
     const int action = event.action;
+    if (!Dragging() && !BoardDragging() && OnLink(event)) {
+        event.SetHandled();
+        return;
+    }
     if (action >= kMousePressLeft && action <= kMousePressMiddle) {
         OnPress(event, action - kMousePressLeft, false);
     } else if (action >= kMouseDoubleClickLeft && action <= kMouseDoubleClickMiddle) {
@@ -51,6 +55,32 @@ void PieceInteraction::OnMouse(MouseEvent& event) {
         return;
     }
     event.SetHandled();
+}
+
+// The solved picture's link sees the pointer before the pieces: its presses and
+// the moves and the release that follow them are its own.
+bool PieceInteraction::OnLink(MouseEvent& event) {
+    SolvedLink& link = table_.Link();
+    const Point at = P(event.x, event.y);
+    unsigned reaction = SolvedLink::kNothing;
+    switch (event.action) {
+        case kMousePressLeft:
+            reaction = link.Press(at);
+            break;
+        case kMouseDragLeft:
+            reaction = link.Drag(at);
+            break;
+        case kMouseReleaseLeft:
+            reaction = link.Release(at);
+            break;
+        case kMouseMove:
+            reaction = link.Hover(at, win::GetFocus() == table_.SystemWindow());
+            break;
+        default:
+            return false;
+    }
+    table_.FollowLink(reaction);
+    return (reaction & SolvedLink::kTaken) != 0;
 }
 
 // With swapped buttons the reported right button turns the other way.

@@ -90,6 +90,7 @@ void Puz::ApplyFields() {
     frameColour_ = fields_.frameColour;
     if (fields_.hasBackground) background_.SetBackground(fields_.tableColour, fields_.secondColour);
     SetTexture(background_, fields_.texture.c_str(), fields_.secondColour == kNoColour);
+    table_.Link().SetLink(fields_.linkText.c_str(), fields_.linkRect);
 }
 
 void Puz::ResetPuzzle() {
@@ -106,6 +107,7 @@ void Puz::ResetPuzzle() {
     puzzle_ = Puzzle{};
     completion_.Clear();
     celebration_.Stop();
+    table_.Link().SetLink("", Rect{});
     table_.RepaintAll();
     frameColour_ = kNoColour;
     path_.Clear();

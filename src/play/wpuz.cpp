@@ -2,6 +2,7 @@
 
 #include "graphics/dc.h"
 #include "graphics/pal.h"
+#include "graphics/sparkle.h"
 #include "platform/user/drop.h"
 #include "platform/user/user.h"
 #include "play/layer_namespace.h"
@@ -13,6 +14,9 @@ namespace pw::play {
 
 namespace {
 
+// How long the frame waits for a background sparkle to end (real time).
+constexpr win::DWORD kSparkleEndWaitMs = 5000;
+
 // The frame's class: double clicks, no background brush, the standard arrow.
 constexpr std::uint32_t kFrameKind = win::CS_DBLCLKS | kBackgroundNone;
 
@@ -20,10 +24,15 @@ constexpr std::uint32_t kFrameKind = win::CS_DBLCLKS | kBackgroundNone;
 
 WPuz::WPuz() = default;
 
-// The game goes before the frame it is played on.
+// The game goes before the frame it is played on. A background sparkle still
+// running holds the frame's lock and draws on it: it is hurried to its end first.
 WPuz::~WPuz() {
     if (SystemWindow() != nullptr) win::KillTimer(SystemWindow(), kClockTimer);
     if (pausedByDeactivation_) Release();
+    PauseLock& lock = *this;
+    lock.SetFlags(PauseLock::kHurry);
+    WaitForSparkles(kSparkleEndWaitMs);
+    lock.ClearFlags(PauseLock::kHurry);
     if (app_ != nullptr) {
         app_->SetIdleRoutine(nullptr);
         app_->Installed().InstallPauseLock(nullptr);

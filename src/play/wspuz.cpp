@@ -12,6 +12,8 @@
 #include "play/layer_namespace.h"
 #include "play/play_commands.h"
 #include "play/puz.h"
+#include "play/puzzle_link.h"
+#include "play/sound_thread.h"
 #include "puzzle/piece_bevel.h"
 
 namespace pw::play {
@@ -50,7 +52,23 @@ bool WSPuz::HasPuzzlePieces() const {
 }
 
 void WSPuz::PlaySound(TableSound sound) {
-    if (sounds_) sounds_(sound);
+    if (sounds_) {
+        sounds_(sound);
+    } else {
+        PlayEffect(sound);
+    }
+}
+
+SolvedLink& WSPuz::Link() {
+    const bool solved = HasPuzzlePieces() && controller_->GetPuzzle().IsSolved();
+    const Rect picture = solved ? AssembledPictureRect(controller_->GetPuzzle()) : Rect{};
+    link_.Place(solved, Point{picture.x, picture.y});
+    return link_;
+}
+
+void WSPuz::FollowLink(unsigned reaction) {
+    if ((reaction & SolvedLink::kRepaint) != 0) InvalidateArea(link_.Area());
+    if ((reaction & SolvedLink::kOpen) != 0) OpenLink(link_.Text().c_str(), this);
 }
 
 // ---- Events ----

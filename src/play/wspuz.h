@@ -13,6 +13,7 @@
 #include "foundation/rect.h"
 #include "play/layer_namespace.h"
 #include "play/piece_interaction.h"
+#include "play/solved_link.h"
 #include "play/table_pause_lock.h"
 #include "play/table_window.h"
 #include "puzzle/puzzle_file_picture.h"
@@ -56,7 +57,8 @@ class WSPuz : public Window, public TableWindow {
     // Paints the table background, the board and the frames into dc over clip.
     virtual void PaintBackground(DC& dc, int effect, const Rect* clip);
 
-    // The controller, the background and the sounds are not owned.
+    // The controller and the background are not owned. The sounds go to the
+    // process's sound thread unless a player is set.
     void SetController(Puz* controller) { controller_ = controller; }
     Puz* Controller() const { return controller_; }
     void SetTableBackground(TableBackground* background) { background_ = background; }
@@ -103,6 +105,12 @@ class WSPuz : public Window, public TableWindow {
 
     // A rectangle of the client area on the screen (animations draw there).
     Rect ToScreen(const Rect& r) const;
+
+    // ---- The solved picture's link ----
+    // The puzzle's link, placed on the assembled picture while the puzzle is solved.
+    SolvedLink& Link();
+    // Invalidates, shows and opens what a reaction of the link asks for.
+    void FollowLink(unsigned reaction);
 
     // ---- The piece interaction and the pause lock ----
     PieceInteraction& Interaction() { return interaction_; }
@@ -173,6 +181,7 @@ class WSPuz : public Window, public TableWindow {
     SoundPlayer sounds_;
     TablePauseLock lock_;
     PieceInteraction interaction_;
+    SolvedLink link_;
     // The screen's depth when the table was made.
     int colourDepth_;
     std::unique_ptr<Pal> palette_;

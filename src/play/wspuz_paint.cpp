@@ -78,6 +78,7 @@ void WSPuz::OnPaint(PaintEvent& event) {
     BmpBuf* target =
         event.surface != nullptr && event.surface->HasDirectPixels() ? event.surface : nullptr;
     PaintPieces(dc, clip, target);
+    Link().Paint(dc);
     event.SetHandled();
 }
 

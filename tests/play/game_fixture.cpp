@@ -144,6 +144,7 @@ std::string GameFixture::WritePuzzle(const PuzzleSpec& spec, const std::string& 
     fields.Field("Med0:", std::to_string(spec.rows) + "#" + std::to_string(spec.columns));
     fields.Field("Rndn:", std::to_string(spec.seed));
     if (!spec.frame.empty()) fields.Field("BkClr:", spec.frame);
+    if (!spec.link.empty()) fields.Field("urlG:", spec.link);
     std::string text = fields.Text();
     if (!spec.flags.empty()) text += "/" + spec.flags;
     content.fieldText = text;

@@ -75,6 +75,7 @@ class GameFixture : public ::testing::Test {
         std::string gift;   // the gift message, its moment first ("1...")
         std::string flags;  // flag words, "/" between them ("NoRotable")
         std::string frame;  // "BkClr:" value, empty for none
+        std::string link;   // "urlG:" value, empty for none
         std::uint32_t seed = 4711;
     };
     std::string WritePuzzle(const PuzzleSpec& spec, const std::string& name = "test.puz");

@@ -3,10 +3,15 @@
 // neighbour hint, and the celebration after the last drop.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game_fixture.h"
 #include "platform/user/user.h"
+#include "play/invalidate_piece.h"
 #include "play/piece_commands.h"
 #include "play/play_commands.h"
+#include "puzzle/puzzle_file_fields.h"
 #include "ui/application.h"
 
 namespace {
@@ -165,9 +170,34 @@ TEST_F(TableWindowTest, TheDropThatCompletesThePuzzleStartsTheCelebration) {
     // One burst at a time: each waits for the one before to let the lock go.
     Wait(100);
     EXPECT_LT(Controller().Celebrations().Remaining(), Celebration::kBursts);
-    for (int waited = 0; waited < 60000 && Controller().Celebrations().Running(); waited += 500)
-        Wait(500);
+    // The bursts run on their own thread in real time.
+    for (int round = 0; round < 5000 && Controller().Celebrations().Running(); ++round) {
+        Wait(50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_FALSE(Controller().Celebrations().Running());
+}
+
+TEST_F(TableWindowTest, TheSolvedPicturesLinkTakesThePointerBeforeThePieces) {
+    PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
+    spec.link = std::string("example.org") + kLinkRectMark + "10,10,60,40";
+    OpenGame(WritePuzzle(spec));
+    EXPECT_FALSE(table_->Link().Active());
+    for (int i = 0; i < 20 && !ThePuzzle().IsSolved(); ++i)
+        Controller().HintMove();
+    ASSERT_TRUE(ThePuzzle().IsSolved());
+    SolvedLink& link = table_->Link();
+    ASSERT_TRUE(link.Active());
+    const Rect picture = AssembledPictureRect(ThePuzzle());
+    EXPECT_EQ(link.Area(), MakeRect(picture.x + 10, picture.y + 10, 60, 40));
+    const Point inside = P(link.Area().x + 30, link.Area().y + 20);
+    MoveTo(inside.x, inside.y);
+    EXPECT_NE(screen_->CursorShape(), app_->Cursor(Application::kArrowCursor));
+    Press();
+    EXPECT_FALSE(table_->Interaction().Dragging());
+    MoveTo(inside.x + 100, inside.y);  // let go outside: nothing opens
+    Release();
+    EXPECT_FALSE(table_->Interaction().Dragging());
 }
 
 }  // namespace
