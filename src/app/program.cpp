@@ -210,6 +210,7 @@ bool Program::CreateMainWindow() {
     files.packageVersion = packageVersion_.c_str();
     WPuz* table = CreateTable(*app_, files);
     if (table == nullptr) return false;
+    if (resources_) table->SetButtonStrip(&resources_->Strip());
     tableRect_ = table->GetRect(Window::kWindowOnScreen);
     return true;
 }

@@ -1,9 +1,14 @@
 #include "play/piece_commands.h"
 
+#include "foundation/format.h"
+#include "platform/user/user.h"
 #include "play/layer_namespace.h"
 #include "play/play_commands.h"
 #include "play/puz.h"
 #include "play/wspuz.h"
+#include "ui/info_ctl.h"
+#include "ui/traductor.h"
+#include "ui/xpop_menu.h"
 
 namespace pw::play {
 
@@ -11,6 +16,43 @@ namespace {
 
 constexpr int kQuarterTurn = 1;
 constexpr int kThreeQuarterTurns = 3;
+
+// The dictionary's names of the mouse's actions in shortcut texts.
+constexpr int kSpaceText = 30;
+constexpr int kClickText = 31;
+constexpr int kRightClickText = 32;
+// The cells of the button strip, 20 pixels each.
+constexpr int kStripCell = 20;
+
+struct CommandLook {
+    int command;
+    int cell;
+};
+constexpr CommandLook kLooks[] = {
+    {kCommandTurnLeft, 2}, {kCommandTurnRight, 1}, {kCommandReveal, 13},
+    {kCommandPin, 6},      {kCommandUnpin, 7},     {kCommandShowNeighbour, 3},
+};
+
+VString ShortcutOf(int command) {
+    const bool swapped = win::GetSystemMetrics(win::SM_SWAPBUTTON) != 0;
+    switch (command) {
+        case kCommandTurnLeft:
+            return swapped ? Format("%s+%s", Text(kSpaceText), Text(kClickText))
+                           : Format("Ctrl+%s", Text(kClickText));
+        case kCommandTurnRight:
+            return Text(kRightClickText);
+        case kCommandReveal:
+            return "Z or UpArrow";
+        case kCommandPin:
+            return Format("Alt+%s", Text(kClickText));
+        case kCommandUnpin:
+            return Format("Alt+%s", Text(kRightClickText));
+        case kCommandShowNeighbour:
+            return "Ctrl+Alt+Click";
+        default:
+            return "";
+    }
+}
 
 }  // namespace
 
@@ -36,6 +78,30 @@ std::vector<int> PieceCommands::MenuCommands() {
     if (helps && table_.Interaction().ShowNeighbour(piece_, menuPoint_.x, menuPoint_.y, true))
         commands.push_back(kCommandShowNeighbour);
     return commands;
+}
+
+void PieceCommands::FillMenu(XPopMenu& menu) {
+    for (int command : MenuCommands())
+        menu.AddItemFor(this, command);
+}
+
+void PieceCommands::OnOtherEvent(Event& event) {
+    auto* describe = event.code == EV_DESCRIBECTL ? As<DescribeCtlEvent>(event) : nullptr;
+    if (describe == nullptr || describe->info == nullptr) {
+        Object::OnOtherEvent(event);
+        return;
+    }
+    Describe(*describe->info);
+    event.SetHandled();
+}
+
+void PieceCommands::Describe(InfoCtl& info) const {
+    info.shortcut = ShortcutOf(info.id);
+    BmpMem* strip = table_.ButtonStrip();
+    for (const CommandLook& look : kLooks) {
+        if (look.command == info.id && strip != nullptr && strip->Handle() != nullptr)
+            info.SetGlyph(strip, look.cell, kStripCell);
+    }
 }
 
 void PieceCommands::OnCommand(CommandEvent& event) {

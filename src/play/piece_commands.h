@@ -14,6 +14,10 @@ namespace pw::puzzle {
 struct SPuz;
 }
 
+namespace pw::ui {
+class InfoCtl;
+}
+
 namespace pw::play {
 
 class WSPuz;
@@ -27,14 +31,20 @@ class PieceCommands : public Object {
 
     // The commands the piece's menu offers, in their order.
     std::vector<int> MenuCommands();
+    // Adds them to a menu being built (this handler receives the choice).
+    using Object::FillMenu;
+    void FillMenu(XPopMenu& menu) override;
 
   protected:
     // A turn command's argument, when not 0, is the pivot relative to the piece's
     // cell on the table: x in the low 16 bits, y in the high 16 bits.
     void OnCommand(CommandEvent& event) override;
+    // EV_DESCRIBECTL: each command's shortcut text and its cell of the button strip.
+    void OnOtherEvent(Event& event) override;
 
   private:
     void Turn(int turns, std::int32_t argument);
+    void Describe(InfoCtl& info) const;
 
     WSPuz& table_;
     SPuz& piece_;

@@ -12,6 +12,7 @@
 #include "play/layer_namespace.h"
 #include "play/play_commands.h"
 #include "play/table_background.h"
+#include "play/wpwg_msg.h"
 #include "play/wspuz.h"
 #include "puzzle/hint_move.h"
 #include "puzzle/scatter.h"
@@ -185,9 +186,9 @@ void Puz::ShowGift() {
     ShowGiftMessage(kGiftOnSolved);
 }
 
+// On its notepaper, with the clock paused while it is shown.
 void Puz::ShowGiftMessage(GiftMoment moment) {
-    const char* gift = GiftMessageFor(document_.giftMessage, moment);
-    if (gift != nullptr) ShowMessage(gift, Title().c_str());
+    ShowPuzzleMessage(document_.giftMessage, moment == kGiftOnSolved, &score_);
 }
 
 void Puz::ShowMessage(const char* text, const char* caption) {

@@ -64,6 +64,9 @@ class WSPuz : public Window, public TableWindow {
     void SetTableBackground(TableBackground* background) { background_ = background; }
     TableBackground* Background() const { return background_; }
     void SetSoundPlayer(SoundPlayer player) { sounds_ = std::move(player); }
+    // The program's button strip (menu glyphs of the pieces' commands); not owned.
+    void SetButtonStrip(BmpMem* strip) { buttonStrip_ = strip; }
+    BmpMem* ButtonStrip() const { return buttonStrip_; }
     // The gift package's version, shown after the program's on the empty table.
     void SetPackageVersion(const char* version) { packageVersion_ = version; }
     void PlaySound(TableSound sound);
@@ -196,6 +199,7 @@ class WSPuz : public Window, public TableWindow {
     int messageDepth_ = 0;
     Rect previewArea_{0, 0, 0, 0};
     VString packageVersion_;
+    BmpMem* buttonStrip_ = nullptr;
 };
 
 }  // namespace pw::play

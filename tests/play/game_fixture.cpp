@@ -12,6 +12,7 @@
 #include "platform/user/user.h"
 #include "play/piece_renderer.h"
 #include "play/piece_sprite.h"
+#include "play/wpwg_msg.h"
 #include "puzzle/puzzle_writer.h"
 #include "ui/framework.h"
 
@@ -80,11 +81,25 @@ WPuz& GameFixture::OpenGame(const std::string& path) {
     GameFiles files;
     files.puzzle = path.c_str();
     files.folder = folder_->Root().c_str();
-    table_ = CreateGame(*app_, files);
+    table_ = CreateTable(*app_, files);
     EXPECT_NE(table_, nullptr);
     table_->SetSoundPlayer([this](TableSound sound) { sounds_.push_back(SoundName(sound)); });
+    // A puzzle message runs modally: it is noted and closed at its first idle pass.
+    app_->SetIdleRoutine([this] {
+        table_->Controller()->IdleTick();
+        ClosePuzzleMessage();
+    });
+    table_->Show(win::SW_SHOWNA);
+    OpenFirstPuzzle(*table_, files.puzzle.c_str());
     Pump();
     return *table_;
+}
+
+void GameFixture::ClosePuzzleMessage() {
+    auto* message = dynamic_cast<WPWGMsg*>(app_->InnermostModal());
+    if (message == nullptr) return;
+    puzzleMessages_.push_back(message->Message().c_str());
+    message->Destroy(kCommandCancel);
 }
 
 void GameFixture::Pump() {

@@ -47,6 +47,7 @@ class GameFixture : public ::testing::Test {
     WPuz& OpenGame(const std::string& path);
     WPuz& OpenSample() { return OpenGame(CopyStaged("sample.puz")); }
 
+    void ClosePuzzleMessage();
     // Handles every waiting message, then one idle pass.
     void Pump();
     // Lets ms of virtual time pass with an idle pass every 10 ms.
@@ -65,6 +66,8 @@ class GameFixture : public ::testing::Test {
     Point GrabPointOf(const SPuz& piece);
     std::vector<std::string> SoundNames() const { return sounds_; }
     const std::vector<CapturedBox>& Boxes() const { return boxes_->Boxes(); }
+    // The puzzle messages shown (and closed at once), in order.
+    const std::vector<std::string>& PuzzleMessages() const { return puzzleMessages_; }
 
     // A puzzle file in the scratch folder with the picture (JPEG data), the grid
     // and further fields; answers its path.
@@ -99,6 +102,7 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<Traductor> dictionary_;
     WPuz* table_ = nullptr;
     std::vector<std::string> sounds_;
+    std::vector<std::string> puzzleMessages_;
     bool started_ = false;
 };
 

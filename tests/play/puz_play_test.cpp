@@ -59,19 +59,23 @@ TEST_F(PuzPlayTest, HintsSolveThePuzzleThenTheCompletionAndTheGiftMessagesFollow
         << Boxes()[0].text;
     // The completion came 500 ms after the last join, the gift comes 1000 ms after it.
     Wait(800);
-    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(PuzzleMessages().empty());
     Wait(200);
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[1].text, "A present for you");
+    ASSERT_EQ(PuzzleMessages().size(), 1u);
+    EXPECT_EQ(PuzzleMessages()[0], "A present for you");
     Wait(3000);
-    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(PuzzleMessages().size(), 1u);
 }
 
 TEST_F(PuzPlayTest, AGiftForTheOpeningIsShownAsThePuzzleOpens) {
     OpenSmall("0Welcome");
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Welcome");
-    EXPECT_EQ(Boxes()[0].caption, "Test picture");
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(PuzzleMessages().size(), 1u);
+    EXPECT_EQ(PuzzleMessages()[0], "Welcome");
+    // The clock did not run while it was shown, and the table is not left paused.
+    EXPECT_FALSE(table_->Paused());
+    EXPECT_TRUE(Controller().Score().IsTicking());
 }
 
 TEST_F(PuzPlayTest, TheBackgroundPausesTheClockAndTheForegroundResumesIt) {

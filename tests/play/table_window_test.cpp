@@ -13,6 +13,7 @@
 #include "play/play_commands.h"
 #include "puzzle/puzzle_file_fields.h"
 #include "ui/application.h"
+#include "ui/xpop_menu.h"
 
 namespace {
 
@@ -105,6 +106,21 @@ TEST_F(TableWindowTest, APiecesMenuOffersWhatThePieceCanDo) {
     EXPECT_TRUE(menu.empty() || menu[0] != kCommandTurnRight);
     SendCommand(&commands, kCommandUnpin);
     EXPECT_EQ(piece.flags & kPiecePinned, 0u);
+}
+
+TEST_F(TableWindowTest, APiecesMenuNamesItsShortcuts) {
+    OpenSmall();
+    SPuz& piece = Piece(0);
+    Lay(piece, 300, 300);
+    PieceCommands commands(*table_, piece, P(300, 300));
+    auto* menu = new XPopMenu(&commands, table_);
+    commands.FillMenu(*menu);
+    ASSERT_GE(menu->Items().size(), 2u);
+    EXPECT_EQ(menu->Items()[0]->command, kCommandTurnRight);
+    EXPECT_EQ(menu->Items()[0]->target, &commands);
+    EXPECT_EQ(menu->Items()[0]->shortcut, VString("Right-click"));
+    EXPECT_EQ(menu->Items()[1]->shortcut, VString("Ctrl+Click"));
+    menu->Destroy(0);
 }
 
 TEST_F(TableWindowTest, TurnCommandsTurnThePieceAndAreRefusedOnPuzzlesThatDoNotTurn) {
