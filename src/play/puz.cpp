@@ -130,6 +130,10 @@ void Puz::OnCommand(CommandEvent& event) {
             HintMove();
             event.SetHandled();
             return;
+        case kCommandPreview:
+            if (HasPieces()) table_.TogglePreview(static_cast<std::uint32_t>(event.argument));
+            event.SetHandled();
+            return;
         case kCommandScatter: {
             const bool full = (win::GetKeyState(win::VK_MENU) & 0x8000) != 0;
             Scatter(true, full);

@@ -82,6 +82,7 @@ Status Puz::Build() {
     SetWindowTitle();
     score_.Reset();
     score_.Start(puzzle_);
+    table_.ShowScoreWindow();
     ScatterAfterBuild();
     table_.RecountBoard(nullptr, WSPuz::kRecountAll);
     table_.RepaintAll();

@@ -1,5 +1,6 @@
 #include "play/wpuz.h"
 
+#include "graphics/bmp_buf.h"
 #include "graphics/dc.h"
 #include "graphics/pal.h"
 #include "graphics/sparkle.h"
@@ -8,6 +9,8 @@
 #include "play/layer_namespace.h"
 #include "play/puz.h"
 #include "play/table_background.h"
+#include "play/wmini_score.h"
+#include "play/wmuestra.h"
 #include "ui/application.h"
 
 namespace pw::play {
@@ -33,6 +36,9 @@ WPuz::~WPuz() {
     lock.SetFlags(PauseLock::kHurry);
     WaitForSparkles(kSparkleEndWaitMs);
     lock.ClearFlags(PauseLock::kHurry);
+    // The score window shows the controller's keeper: it goes first.
+    delete ScoreWindow();
+    delete Preview();
     if (app_ != nullptr) {
         app_->SetIdleRoutine(nullptr);
         app_->Installed().InstallPauseLock(nullptr);
@@ -57,6 +63,33 @@ void WPuz::Adopt(Application& app, std::unique_ptr<TableBackground> background,
     app.Installed().InstallPauseLock(this);
     Puz* puz = ownedController_.get();
     app.SetIdleRoutine([puz] { puz->IdleTick(); });
+    scoreWindow_ = new WMiniScore(this, puz, puz->Score());
+    scoreWindow_->PlaceAtDefault();
+}
+
+WMuestra* WPuz::Preview() const {
+    return app_ != nullptr && app_->IsRegistered(preview_) ? preview_ : nullptr;
+}
+
+WMiniScore* WPuz::ScoreWindow() const {
+    return app_ != nullptr && app_->IsRegistered(scoreWindow_) ? scoreWindow_ : nullptr;
+}
+
+void WPuz::PlacePreview(int width, int height) {
+    if (WMuestra* preview = Preview()) {
+        if (width == 0 || height == 0) preview->HidePreview();
+        SetPreviewArea(preview->Place(width, height));
+        return;
+    }
+    WSPuz::PlacePreview(width, height);
+}
+
+void WPuz::TogglePreview(std::uint32_t openingKey) {
+    if (WMuestra* preview = Preview()) preview->TogglePreview(openingKey);
+}
+
+void WPuz::ShowScoreWindow() {
+    if (WMiniScore* score = ScoreWindow()) score->Show(win::SW_SHOWNA);
 }
 
 bool WPuz::IsA(const char* name, bool exact) const {
@@ -65,6 +98,7 @@ bool WPuz::IsA(const char* name, bool exact) const {
 }
 
 bool WPuz::CreateFrame(Application& app) {
+    app_ = &app;
     app.SetMainWindow(this);
     const Rect screen = MakeRect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN),
                                  win::GetSystemMetrics(win::SM_CYSCREEN));
@@ -72,6 +106,11 @@ bool WPuz::CreateFrame(Application& app) {
     if (hwnd == nullptr) return false;
     win::DragAcceptFiles(hwnd, win::TRUE);
     SetBoardOrigin(Point{0, 0});
+    preview_ = new WMuestra(this, [this]() -> BmpMem* {
+        Puz* controller = Controller();
+        BmpBuf* picture = controller != nullptr ? controller->Picture() : nullptr;
+        return picture != nullptr ? &picture->Bmp() : nullptr;
+    });
     win::SetTimer(hwnd, kClockTimer, kClockIntervalMs, nullptr);
     return true;
 }
@@ -81,6 +120,9 @@ void WPuz::ExcludedAreas(std::vector<Rect>& areas, int flags) const {
     constexpr int kWithoutPreview = 0x01;
     constexpr int kWithoutBoard = 0x02;
     if ((flags & kWithoutPreview) == 0) areas.push_back(PreviewArea());
+    WMiniScore* score = ScoreWindow();
+    if (score != nullptr && win::IsWindowVisible(score->SystemWindow()) != 0)
+        areas.push_back(score->GetRect(kWindowInParent));
     if ((flags & kWithoutBoard) == 0 && BoardShown()) areas.push_back(BoardRect());
 }
 
@@ -93,7 +135,11 @@ void WPuz::OnDisplayChange(DisplayChangeEvent& event) {
 }
 
 void WPuz::OnTimer(TimerEvent& event) {
-    if (Controller() != nullptr) Controller()->Score().Refresh(false);
+    if (WMiniScore* score = ScoreWindow()) {
+        score->Tick();
+    } else if (Controller() != nullptr) {
+        Controller()->Score().Refresh(false);
+    }
     event.SetHandled();
 }
 

@@ -16,6 +16,9 @@ class Application;
 
 namespace pw::play {
 
+class WMiniScore;
+class WMuestra;
+
 class WPuz : public WSPuz {
   public:
     // The clock ticks once a second.
@@ -38,6 +41,13 @@ class WPuz : public WSPuz {
 
     bool ReducedView() const override { return false; }
     void ExcludedAreas(std::vector<Rect>& areas, int flags) const override;
+    void PlacePreview(int width, int height) override;
+    void TogglePreview(std::uint32_t openingKey) override;
+    void ShowScoreWindow() override;
+
+    // The frame's own windows (null until made, and once gone).
+    WMuestra* Preview() const;
+    WMiniScore* ScoreWindow() const;
 
     // The game is paused because the program is in the background.
     bool PausedByDeactivation() const { return pausedByDeactivation_; }
@@ -63,6 +73,8 @@ class WPuz : public WSPuz {
     Application* app_ = nullptr;
     std::unique_ptr<TableBackground> ownedBackground_;
     std::unique_ptr<Puz> ownedController_;
+    WMuestra* preview_ = nullptr;
+    WMiniScore* scoreWindow_ = nullptr;
 };
 
 }  // namespace pw::play

@@ -182,6 +182,10 @@ void WSPuz::PlacePreview(int width, int height) {
     previewArea_ = MakeRect(std::max(0, ClientWidth() - w), 0, w, h);
 }
 
+// A table without a preview window or score window has nothing to show.
+void WSPuz::TogglePreview(std::uint32_t) {}
+void WSPuz::ShowScoreWindow() {}
+
 void WSPuz::DeferUpdates(bool on) {
     if (on) {
         ++updateDeferral_;

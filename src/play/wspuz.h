@@ -90,9 +90,15 @@ class WSPuz : public Window, public TableWindow {
     // A puzzle is being opened, and the opening is over.
     void OpeningStarted();
     void OpeningEnded();
-    // Places the preview area for a picture of this size in the top-right corner.
-    void PlacePreview(int width, int height);
+    // Places the preview (the area reserved for it) for a picture of this size in
+    // the top-right corner.
+    virtual void PlacePreview(int width, int height);
     Rect PreviewArea() const { return previewArea_; }
+    // Command 1104: shows a hidden preview, hides a shown one; openingKey is the key
+    // code that asked (the same key closes it) or the command's argument.
+    virtual void TogglePreview(std::uint32_t openingKey);
+    // Shows the small score window (command 1107).
+    virtual void ShowScoreWindow();
     // The logical palette of 8-bit displays from the picture's colours and the table
     // colour; releases it on displays without palettes.
     void SetPalette(const PicturePalette& colours, win::COLORREF colour);
@@ -157,6 +163,7 @@ class WSPuz : public Window, public TableWindow {
     bool FramedPreviewArea(Rect& area) const override;
 
   protected:
+    void SetPreviewArea(const Rect& area) { previewArea_ = area; }
     void OnPaint(PaintEvent& event) override;
     void OnCommand(CommandEvent& event) override;
     void OnMouse(MouseEvent& event) override;

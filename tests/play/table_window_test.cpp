@@ -11,6 +11,8 @@
 #include "play/invalidate_piece.h"
 #include "play/piece_commands.h"
 #include "play/play_commands.h"
+#include "play/wmini_score.h"
+#include "play/wmuestra.h"
 #include "puzzle/puzzle_file_fields.h"
 #include "ui/application.h"
 #include "ui/xpop_menu.h"
@@ -43,6 +45,24 @@ TEST_F(TableWindowTest, TheEmptyTableShowsTheProductAndItsVersionBottomLeft) {
     // White text on the black table in the bottom-left corner, nothing elsewhere.
     EXPECT_GT(WhitePixelsIn(MakeRect(0, kScreenHeight - 40, 200, 40)), 20);
     EXPECT_EQ(WhitePixelsIn(MakeRect(300, 200, 400, 300)), 0);
+}
+
+TEST_F(TableWindowTest, TheFrameShowsItsScoreWindowAndThePreviewOnCommand) {
+    OpenSmall();
+    WPuz& table = *table_;
+    ASSERT_NE(table.ScoreWindow(), nullptr);
+    EXPECT_TRUE(win::IsWindowVisible(table.ScoreWindow()->SystemWindow()));
+    std::vector<Rect> avoided;
+    table.ExcludedAreas(avoided, 0);
+    EXPECT_EQ(avoided.size(), 3u);  // the preview area, the score window, the board
+    // The preview area fits the picture (300 x 200) in the top-right corner.
+    EXPECT_EQ(table.PreviewArea(), MakeRect(kScreenWidth - 304, 0, 304, 204));
+    ASSERT_NE(table.Preview(), nullptr);
+    EXPECT_FALSE(table.Preview()->IsShown());
+    SendCommand(&table, kCommandPreview);
+    EXPECT_TRUE(table.Preview()->IsShown());
+    SendCommand(&table, kCommandPreview);
+    EXPECT_FALSE(table.Preview()->IsShown());
 }
 
 TEST_F(TableWindowTest, TheBoardIsDraggedBesideThePiecesAndSettlesWhereItIsLetGo) {
