@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
-constexpr int kMiddle = 2;
 constexpr int kQuarterTurn = 1;
 constexpr int kThreeQuarterTurns = 3;
 

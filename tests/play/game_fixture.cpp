@@ -27,12 +27,10 @@ constexpr int kIdleStepMs = 10;
 }  // namespace
 
 std::string GameFixture::StageDir() {
-    const char* stage = std::getenv("PW_STAGE_DIR");
-    return stage != nullptr ? stage : "";
+    return PW_STAGE_DIR;  // where the build stages the program's folder
 }
 
 void GameFixture::SetUp() {
-    if (StageDir().empty()) GTEST_SKIP() << "PW_STAGE_DIR names no staged folder";
     ASSERT_TRUE(fs::exists(fs::path(StageDir()) / "sample.puz"))
         << "nothing staged in " << StageDir();
     folder_ = std::make_unique<ScratchFolder>();

@@ -68,7 +68,7 @@ TEST_F(PuzOpenTest, ASmallerPictureIsScatteredAwayFromThePreviewAreaAsWell) {
     EXPECT_EQ(table.PreviewArea(), MakeRect(1600 - 804, 0, 804, 484));
     std::vector<Rect> avoided;
     table.ExcludedAreas(avoided, 0);
-    ASSERT_EQ(avoided.size(), 2u);
+    ASSERT_EQ(avoided.size(), 3u);  // the preview area, the score window and the board
     for (const SPuz& piece : ThePuzzle().pieces) {
         EXPECT_TRUE(Inside(piece.cellTableRect, MakeRect(0, 0, 1600, 1200))) << piece.index;
         for (const Rect& area : avoided)
