@@ -214,10 +214,10 @@ Extent DialogLayout::ButtonCaptionExtent(LayoutElement& element) const {
     return Extent{WidestLine(element.lines), static_cast<int>(element.lines.size()) * lineHeight};
 }
 
-Extent DialogLayout::ControlExtent(const ControlSpec& spec, LayoutElement& element) const {
+Extent DialogLayout::ControlExtent(const ControlRequest& request, LayoutElement& element) const {
     const Extent font = FontExtent(TextFont::kBox);
     Extent size;
-    switch (spec.kind) {
+    switch (request.kind) {
         case ControlKind::kInput: {
             const bool blank = element.text.IsBlank();
             const char* sample = blank ? "Aj" : element.text.Data();
@@ -248,26 +248,26 @@ Extent DialogLayout::ControlExtent(const ControlSpec& spec, LayoutElement& eleme
             break;
         }
     }
-    if (spec.width > 0) size.width = spec.width;
-    if (spec.height > 0) size.height = spec.height;
+    if (request.width > 0) size.width = request.width;
+    if (request.height > 0) size.height = request.height;
     return size;
 }
 
 void DialogLayout::AddControl(int index, const ScriptItem& item) {
-    const ControlSpec& spec = item.control;
+    const ControlRequest& request = item.control;
     LayoutElement& element = NewElement(ElementKind::kControl, index, 0, 0);
-    element.id = spec.id;
-    element.control = spec.kind;
-    element.text = spec.caption;
-    if (spec.kind == ControlKind::kButton && element.text.IsBlank()) {
-        element.text = ControlText(spec.id);
+    element.id = request.id;
+    element.control = request.kind;
+    element.text = request.caption;
+    if (request.kind == ControlKind::kButton && element.text.IsBlank()) {
+        element.text = ControlText(request.id);
     }
-    const Extent size = ControlExtent(spec, element);
+    const Extent size = ControlExtent(request, element);
     element.box.width = size.width;
     element.box.height = size.height;
     Extend(element);
-    if (passes_ == 0 && firstFocus_ == 0 && spec.kind != ControlKind::kStatic) {
-        firstFocus_ = spec.id;
+    if (passes_ == 0 && firstFocus_ == 0 && request.kind != ControlKind::kStatic) {
+        firstFocus_ = request.id;
     }
     cursor_.x += size.width;
 }

@@ -123,7 +123,7 @@ class DialogLayout {
     void Extend(const LayoutElement& element);
     LayoutElement& NewElement(ElementKind kind, int index, int width, int height);
     Extent FontExtent(TextFont font) const;
-    Extent ControlExtent(const ControlSpec& spec, LayoutElement& element) const;
+    Extent ControlExtent(const ControlRequest& request, LayoutElement& element) const;
     Extent ButtonCaptionExtent(LayoutElement& element) const;
     Status CheckBounds() const;
 

@@ -145,7 +145,7 @@ class ScriptParser {
     bool ParseMove(std::string_view content, ScriptItem& item);
     Status ParseButtonRow(std::string_view words, ScriptItem& item);
     Status ParseControl(std::string_view rest, ControlKind kind, std::size_t at, ScriptItem& item);
-    Status ParseControlFields(std::string_view fields, std::size_t at, ControlSpec& control);
+    Status ParseControlFields(std::string_view fields, std::size_t at, ControlRequest& control);
 
     std::string_view script_;
     DialogScript& out_;
@@ -305,7 +305,7 @@ Status ScriptParser::ParseButtonRow(std::string_view words, ScriptItem& item) {
 
 Status ScriptParser::ParseControl(std::string_view rest, ControlKind kind, std::size_t at,
                                   ScriptItem& item) {
-    ControlSpec& control = item.control;
+    ControlRequest& control = item.control;
     control.kind = kind;
     const std::size_t end = rest.find_first_of(",/");
     const std::string_view caption = rest.substr(0, end);
@@ -324,7 +324,7 @@ Status ScriptParser::ParseControl(std::string_view rest, ControlKind kind, std::
 }
 
 Status ScriptParser::ParseControlFields(std::string_view fields, std::size_t at,
-                                        ControlSpec& control) {
+                                        ControlRequest& control) {
     fields = Trim(fields);
     if (fields.empty()) return StatusOk;
     std::string text(fields);

@@ -59,7 +59,7 @@ struct StandardButton {
 };
 
 // A free-form control: {INP:caption-or-width,/field/field...}.
-struct ControlSpec {
+struct ControlRequest {
     ControlKind kind = ControlKind::kStatic;
     int id = 0;
     VString caption;    // the control's text (the edit's initial text)
@@ -79,7 +79,7 @@ struct ScriptItem {
     int dy = 0;
     VString text;  // kText, kMultiText, kTitle
     std::vector<StandardButton> buttons;
-    ControlSpec control;
+    ControlRequest control;
 };
 
 struct DialogScript {

@@ -146,20 +146,20 @@ Point GameFixture::GrabPointOf(const SPuz& piece) {
     return Point{-1, -1};
 }
 
-std::string GameFixture::WritePuzzle(const PuzzleSpec& spec, const std::string& name) {
+std::string GameFixture::WritePuzzle(const PuzzleRecipe& recipe, const std::string& name) {
     PuzzleFileContent content;
     content.title = "Test picture";
     content.pictureKind = kPictureJpeg;
-    content.picture = spec.picture;
-    content.giftMessage = spec.gift;
+    content.picture = recipe.picture;
+    content.giftMessage = recipe.gift;
     FieldTextBuilder fields;
     fields.Field("Tit:", "Test picture");
-    fields.Field("Med0:", std::to_string(spec.rows) + "#" + std::to_string(spec.columns));
-    fields.Field("Rndn:", std::to_string(spec.seed));
-    if (!spec.frame.empty()) fields.Field("BkClr:", spec.frame);
-    if (!spec.link.empty()) fields.Field("urlG:", spec.link);
+    fields.Field("Med0:", std::to_string(recipe.rows) + "#" + std::to_string(recipe.columns));
+    fields.Field("Rndn:", std::to_string(recipe.seed));
+    if (!recipe.frame.empty()) fields.Field("BkClr:", recipe.frame);
+    if (!recipe.link.empty()) fields.Field("urlG:", recipe.link);
     std::string text = fields.Text();
-    if (!spec.flags.empty()) text += "/" + spec.flags;
+    if (!recipe.flags.empty()) text += "/" + recipe.flags;
     content.fieldText = text;
     const std::string path = (fs::path(folder_->Root()) / name).string();
     Status written = WritePuzzleFile(path.c_str(), content);

@@ -71,7 +71,7 @@ class GameFixture : public ::testing::Test {
 
     // A puzzle file in the scratch folder with the picture (JPEG data), the grid
     // and further fields; answers its path.
-    struct PuzzleSpec {
+    struct PuzzleRecipe {
         Bytes picture;
         int rows = 2;
         int columns = 3;
@@ -81,13 +81,13 @@ class GameFixture : public ::testing::Test {
         std::string link;   // "urlG:" value, empty for none
         std::uint32_t seed = 4711;
     };
-    std::string WritePuzzle(const PuzzleSpec& spec, const std::string& name = "test.puz");
-    static PuzzleSpec Spec(Bytes picture, int rows, int columns) {
-        PuzzleSpec spec;
-        spec.picture = std::move(picture);
-        spec.rows = rows;
-        spec.columns = columns;
-        return spec;
+    std::string WritePuzzle(const PuzzleRecipe& recipe, const std::string& name = "test.puz");
+    static PuzzleRecipe Recipe(Bytes picture, int rows, int columns) {
+        PuzzleRecipe recipe;
+        recipe.picture = std::move(picture);
+        recipe.rows = rows;
+        recipe.columns = columns;
+        return recipe;
     }
     // A JPEG picture of w x h whose colours change smoothly across it.
     static Bytes SmoothJpeg(int w, int h);

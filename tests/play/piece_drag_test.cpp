@@ -17,12 +17,12 @@ class PieceDragTest : public GameFixture {
   protected:
     // A 2 x 3 puzzle whose pieces lie unturned; piece 1 is piece 0's right neighbour.
     void OpenUnturned() {
-        PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
-        spec.flags = "NoRotable";
-        OpenGame(WritePuzzle(spec));
+        PuzzleRecipe recipe = Recipe(SmoothJpeg(300, 200), 2, 3);
+        recipe.flags = "NoRotable";
+        OpenGame(WritePuzzle(recipe));
         ASSERT_EQ(Piece(0).sides[kSideRight].neighbour, 1);
     }
-    void OpenTurning() { OpenGame(WritePuzzle(Spec(SmoothJpeg(300, 200), 2, 3))); }
+    void OpenTurning() { OpenGame(WritePuzzle(Recipe(SmoothJpeg(300, 200), 2, 3))); }
 
     // Presses on the piece, drags it by (dx, dy) in a few moves and lets it go.
     void DragBy(SPuz& piece, int dx, int dy) {

@@ -50,7 +50,7 @@ int MeanDifference(const std::vector<win::COLORREF>& a, const std::vector<win::C
 }
 
 TEST_F(PuzBuildTest, AReducedDecodeGivesTheGameOfTheFullDecode) {
-    const std::string path = WritePuzzle(Spec(SmoothJpeg(1600, 1200), 4, 5));
+    const std::string path = WritePuzzle(Recipe(SmoothJpeg(1600, 1200), 4, 5));
     WPuz& table = OpenGame("");
     auto build = [&](bool reduced) {
         Controller().SetReducedDecode(reduced);
@@ -94,7 +94,7 @@ TEST_F(PuzBuildTest, AReducedDecodeGivesTheGameOfTheFullDecode) {
 
 TEST_F(PuzBuildTest, OnASmallScreenTheBoardSitsInTheLowerRightCorner) {
     StartScreen(640, 480);
-    WPuz& table = OpenGame(WritePuzzle(Spec(SmoothJpeg(800, 600), 3, 4)));
+    WPuz& table = OpenGame(WritePuzzle(Recipe(SmoothJpeg(800, 600), 3, 4)));
     ASSERT_TRUE(Controller().HasPieces());
     // Half of 640 x 480 at 4:3 is 452 x 339; the board shows half of that.
     EXPECT_EQ(ThePuzzle().pictureWidth, 452);
@@ -106,11 +106,11 @@ TEST_F(PuzBuildTest, OnASmallScreenTheBoardSitsInTheLowerRightCorner) {
 }
 
 TEST_F(PuzBuildTest, TheFrameColourOfTheFileIsKeptOtherwiseOneOfFiveIsPicked) {
-    PuzzleSpec framed = Spec(SmoothJpeg(300, 200), 2, 3);
+    PuzzleRecipe framed = Recipe(SmoothJpeg(300, 200), 2, 3);
     framed.frame = "4210752,8421504[255";
     OpenGame(WritePuzzle(framed));
     EXPECT_EQ(Controller().FrameColour(), 255u);
-    OpenGame(WritePuzzle(Spec(SmoothJpeg(300, 200), 2, 3), "other.puz"));
+    OpenGame(WritePuzzle(Recipe(SmoothJpeg(300, 200), 2, 3), "other.puz"));
     const win::COLORREF picked = Controller().FrameColour();
     bool known = false;
     for (win::COLORREF colour : Puz::kFrameColours)

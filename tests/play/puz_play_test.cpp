@@ -20,9 +20,9 @@ using namespace play_test;
 class PuzPlayTest : public GameFixture {
   protected:
     WPuz& OpenSmall(const std::string& gift = "") {
-        PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
-        spec.gift = gift;
-        return OpenGame(WritePuzzle(spec));
+        PuzzleRecipe recipe = Recipe(SmoothJpeg(300, 200), 2, 3);
+        recipe.gift = gift;
+        return OpenGame(WritePuzzle(recipe));
     }
 
     void SolveWithHints() {

@@ -24,9 +24,9 @@ using namespace play_test;
 class TableWindowTest : public GameFixture {
   protected:
     void OpenSmall(const std::string& flags = "") {
-        PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
-        spec.flags = flags;
-        OpenGame(WritePuzzle(spec));
+        PuzzleRecipe recipe = Recipe(SmoothJpeg(300, 200), 2, 3);
+        recipe.flags = flags;
+        OpenGame(WritePuzzle(recipe));
     }
     int WhitePixelsIn(const Rect& r) const {
         int white = 0;
@@ -215,9 +215,9 @@ TEST_F(TableWindowTest, TheDropThatCompletesThePuzzleStartsTheCelebration) {
 }
 
 TEST_F(TableWindowTest, TheSolvedPicturesLinkTakesThePointerBeforeThePieces) {
-    PuzzleSpec spec = Spec(SmoothJpeg(300, 200), 2, 3);
-    spec.link = std::string("example.org") + kLinkRectMark + "10,10,60,40";
-    OpenGame(WritePuzzle(spec));
+    PuzzleRecipe recipe = Recipe(SmoothJpeg(300, 200), 2, 3);
+    recipe.link = std::string("example.org") + kLinkRectMark + "10,10,60,40";
+    OpenGame(WritePuzzle(recipe));
     EXPECT_FALSE(table_->Link().Active());
     for (int i = 0; i < 20 && !ThePuzzle().IsSolved(); ++i)
         Controller().HintMove();

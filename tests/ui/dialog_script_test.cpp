@@ -126,7 +126,7 @@ TEST(DialogScript, FreeFormControlsAreNumberedFrom1000ExceptOkCancelAbout) {
         "{inp:120,/limittext:20/ini:a//b/sy:30}{check:Remember me}{button:Go,/ok}"
         "{static:Name:}{button:Info,about}{button:Stop,/cancel}{inp:text}");
     ASSERT_EQ(script.items.size(), 7u);
-    const ControlSpec& input = script.items[0].control;
+    const ControlRequest& input = script.items[0].control;
     EXPECT_EQ(input.kind, ControlKind::kInput);
     EXPECT_EQ(input.id, 1000);
     EXPECT_EQ(input.width, 120);
